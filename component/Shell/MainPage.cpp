@@ -9,6 +9,8 @@ MainPage::MainPage() {
     SetTag();
 }
 
+void MainPage::SelectDeviceByEndpointId(const Platform::String& /*endpointId*/) {}
+
 } // namespace CvnAudioComponent
 
 CVN_ACTIVATABLE_CLASS("CvnAudioComponent.MainPage",

@@ -11,6 +11,9 @@ class MainPage final : public PageBase<MainPage>, public AudioCoreProperty, publ
 public:
     CVN_TYPE("CvnAudioComponent.MainPage")
     MainPage();
+
+    // Selects the endpoint with this id in the playback list, else in the recording list.
+    void SelectDeviceByEndpointId(const Platform::String& endpointId);
 };
 
 } // namespace CvnAudioComponent
