@@ -62,6 +62,8 @@ template <class V, class T> V ToTarget(const T& v) {
         return v ? Windows::UI::Xaml::Visibility::Visible : Windows::UI::Xaml::Visibility::Collapsed;
     } else if constexpr (std::is_same_v<V, double> && std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         return static_cast<double>(v); // Int32 and Single widen exactly
+    } else if constexpr (std::is_enum_v<V> && std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        return static_cast<V>(v); // an enumeration the source holds as its number
     } else if constexpr (std::is_same_v<V, Platform::ref<Platform::Object>>) {
         return ToObject(v);
     } else if constexpr (IsRefV<V> && IsRefV<T>) {

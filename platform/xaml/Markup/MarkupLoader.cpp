@@ -570,6 +570,24 @@ bool IsDeferred(const Document& d, pugi::xml_node n) {
 ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Object> instance = nullptr);
 void ConnectAll(Context& c, const ref<IComponentConnector>& initial);
 
+// A collection member's items, of an element's children and of an items control's items alike.
+template <class F> bool WithItems(const ref<Platform::Object>& collection, F&& f) {
+    using Windows::Foundation::Collections::IVector;
+    if (auto elements = collection.try_as<IVector<ref<UIElement>>>()) {
+        f(*elements);
+        return true;
+    }
+    if (auto objects = collection.try_as<IVector<ref<Platform::Object>>>()) {
+        f(*objects);
+        return true;
+    }
+    return false;
+}
+template <class T>
+ref<T> AsItemOf(const Windows::Foundation::Collections::IVector<ref<T>>&, const ref<DependencyObject>& element) {
+    return element.try_as<T>();
+}
+
 // An element that exists only while realised (x:Load="False"). It keeps its markup and where it
 // goes; realising builds it anew and connects its ids again.
 class DeferredElement final
@@ -628,14 +646,11 @@ public:
         names_.clear();
         auto parent = parent_.lock();
         if (!parent) return;
-        if (member_.IsCollection()) {
-            if (auto items =
-                    member_.def->get(parent).try_as<Windows::Foundation::Collections::IVector<ref<UIElement>>>()) {
+        if (member_.IsCollection() && WithItems(member_.def->get(parent), [&](auto& items) {
                 uint32_t index;
-                if (items->IndexOf(element.as<UIElement>(), index)) items->RemoveAt(index);
-                return;
-            }
-        }
+                if (items.IndexOf(AsItemOf(items, element), index)) items.RemoveAt(index);
+            }))
+            return;
         SetMember(parent, member_, nullptr);
     }
 
@@ -643,11 +658,13 @@ private:
     void Insert(const ref<Platform::Object>& parent, const ref<DependencyObject>& element) {
         if (auto ui = element.try_as<UIElement>()) ui->SetMarkupOrdinal(ordinal_);
         if (member_.IsCollection() && member_.def->insertAt && member_.def->get) {
-            if (auto items =
-                    member_.def->get(parent).try_as<Windows::Foundation::Collections::IVector<ref<UIElement>>>()) {
-                uint32_t index = 0;
-                for (auto& item : items->GetMany())
-                    if (item && item->MarkupOrdinal() < ordinal_) ++index;
+            uint32_t index = 0;
+            if (WithItems(member_.def->get(parent), [&](auto& items) {
+                    for (auto& item : items.GetMany()) {
+                        auto ui = Platform::ref<Platform::Object>(item).try_as<UIElement>();
+                        if (ui && ui->MarkupOrdinal() < ordinal_) ++index;
+                    }
+                })) {
                 member_.def->insertAt(parent, index, element);
                 return;
             }
