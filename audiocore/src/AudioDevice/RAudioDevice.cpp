@@ -140,6 +140,8 @@ void RAudioDeviceImpl::DeriveDefaults(const std::vector<std::wstring>& given, bo
     derive(IsDefaultFormatEnabled_, SupportFormatItemList_.Peek()->Size() > 1);
     derive(MicBoostSupport_, MaxMicBoostNum_.Peek() > 0);
     derive(VolBalanceVisible_, true);
+    // Every endpoint shows its picture and device button unless the scenario says otherwise.
+    derive(ShowImage_, true);
 }
 
 void RAudioDeviceImpl::PutBackSettings() {
