@@ -1,12 +1,35 @@
 #include "Shell/AudioInfoPage.h"
 
 #include "App/ActivatableClass.h"
+#include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
 
 AudioInfoPage::AudioInfoPage() {
     InitializeComponent();
     SetTag();
+}
+
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+AudioInfoPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<AudioInfoPage_obj1_Bindings>(connectionId, target);
+}
+
+void AudioInfoPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>&) {
+    UpdateBindings();
+}
+
+void AudioInfoPage_obj1_Bindings::Declare(Rows& rows) {
+    using namespace XamlBindingInfo;
+    auto AC = rows.root() / CVN_MEMBER(AC);
+    auto driver = AC / CVN_MEMBER(DriverInformation);
+    rows.oneTime(3, Targets::Visibility, driver / CVN_MEMBER(IsInfoItemVisible));
+    rows.oneTime(7, Targets::Text, driver / CVN_MEMBER(DriverVersionText));
+    rows.oneTime(5, Targets::Text, AC / CVN_MEMBER(AppInformation) / CVN_MEMBER(UiVersionText));
+
+    rows.oneTime(2, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_GENERAL_INFO"});
+    rows.oneTime(4, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_UI_VER"});
+    rows.oneTime(6, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_GENERAL_DRIVER_VER"});
 }
 
 } // namespace CvnAudioComponent

@@ -1,0 +1,38 @@
+// The information tab: the scenario's versions with their labels, read once per visit.
+#include <gtest/gtest.h>
+
+#include "SettingsPageFixture.h"
+
+namespace {
+
+using AudioInfoPageTest = CvnShellTest::SettingsPageTest;
+
+TEST_F(AudioInfoPageTest, ShowsTheVersionsOfTheScenario) {
+    Start();
+    Show(L"AudioInfoPage");
+    EXPECT_EQ(TagOf(ShownPage()), "CvnAudioComponent::AudioInfoPage::AudioInfoPage");
+    for (const char* label : {"Information", "UI Version", "Driver Version"})
+        EXPECT_EQ(Text("@\"" + std::string(label) + "\""), label);
+    EXPECT_EQ(Text("UiVersion"), "1.0.312.0");
+    EXPECT_EQ(Text("DriverVersion"), "6.0.9549.1");
+    EXPECT_FALSE(Collapsed("VersionsPanel"));
+    EXPECT_TRUE(TakeCoreCalls().empty()) << "the page only reads";
+}
+
+TEST_F(AudioInfoPageTest, ReadsTheVersionsAgainOnEachVisitOnly) {
+    Start();
+    Show(L"AudioInfoPage");
+    Run("core set app.UiVersionText 2.0.1.0\ncore set driver.DriverVersionText 6.0.9600.1\n"
+        "core set driver.IsInfoItemVisible false\ncore changed app\ncore changed driver\ncore changed core");
+    EXPECT_EQ(Text("UiVersion"), "1.0.312.0") << "nothing is followed between visits";
+    EXPECT_EQ(Text("DriverVersion"), "6.0.9549.1");
+    EXPECT_FALSE(Collapsed("VersionsPanel"));
+
+    Show(L"AudioInfoPage");
+    EXPECT_EQ(Text("UiVersion"), "2.0.1.0");
+    // The driver's information flag collapses the versions; they are read all the same.
+    EXPECT_TRUE(Collapsed("VersionsPanel"));
+    EXPECT_EQ(Text("DriverVersion"), "6.0.9600.1");
+}
+
+} // namespace
