@@ -1,5 +1,7 @@
 #include "WASAPI/RMMPlatform.h"
 
+#include "Common/UiDispatcher.h"
+
 namespace CvnAudioCore::WASAPI {
 
 using AudioDevice::RAudioDevice;
@@ -13,6 +15,13 @@ RMMPlatformImpl::RMMPlatformImpl() {
     DefaultOrFirstRenderDevice_.Managed();
     IsPlaybackDevicesReady_.Force(true);
     IsRecordingDevicesReady_.Force(true);
+    // A list that becomes searchable, or stops being so, is reported as a device change too.
+    for (auto* ready : {&IsPlaybackDevicesReady_, &IsRecordingDevicesReady_}) {
+        ready->OnChanged([this](bool) {
+            ref<RMMPlatformImpl> self(this);
+            Common::UiDispatcher::Run([self] { self->RaiseDeviceChanged(); });
+        });
+    }
 }
 
 void RMMPlatformImpl::Load(Device device, bool present) {

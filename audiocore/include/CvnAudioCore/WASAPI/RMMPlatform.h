@@ -12,7 +12,7 @@ struct IRMMPlatformStatics : virtual Platform::Object {
 
 // The endpoints present now: playback and recording, each in the order the system lists them,
 // and all of them (playback first). A collection changes on the UI thread, before
-// DeviceChangedEventWrapper's event reports it.
+// DeviceChangedEventWrapper's event reports it; so does a change of either readiness flag.
 #define CVN_RMMPLATFORM_PROPERTIES(RO, RW)                                                                             \
     RO(ObservableVector<AudioDevice::RAudioDevice>, PlaybackDevices)                                                   \
     RO(ObservableVector<AudioDevice::RAudioDevice>, RecordingDevices)                                                  \
