@@ -35,6 +35,7 @@ protected:
         frame = Platform::make<Frame>();
         Host().Window()->Content(frame);
         Host().Pump();
+        TakeCoreCalls(); // the start-up's
     }
     void TearDown() override {
         frame = nullptr;
@@ -69,6 +70,24 @@ protected:
     template <class E> ref<E> Find(const std::string& address) { return Find(address).as<E>(); }
     static ref<UIElement> FindIn(const ref<FrameworkElement>& page, const std::string& address) {
         return CvnHost::FindElement(page, address);
+    }
+
+    // Whether the page shows the element that shows this text (its Text, Content or Header):
+    // false when it is collapsed or sits in a collapsed part, or is not there at all.
+    static bool Showing(const ref<FrameworkElement>& page, const std::string& text) {
+        bool shown = false;
+        CvnHost::ForEachElement(page, [&](const ref<UIElement>& e, int) {
+            if (CvnHost::IsCollapsed(e)) return false;
+            if (CvnHost::ShownText(e).ToUtf8() == text) shown = true;
+            return !shown;
+        });
+        return shown;
+    }
+
+    // A property of an element as the host's tree shows it.
+    static std::string Shown(const ref<UIElement>& element, const wchar_t* property) {
+        auto value = CvnHost::ReadProperty(element, property);
+        return value ? CvnHost::ValueText(*value).ToUtf8() : "(none)";
     }
 
     // The core's value as text.
