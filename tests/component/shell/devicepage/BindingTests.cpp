@@ -20,27 +20,34 @@ TEST_F(BindingTest, OpeningAPageWritesNothingToTheCore) {
 TEST_F(BindingTest, ADragWritesTheCoresTypeOnceAndTheEchoEndsTheExchange) {
     struct Case {
         const char* slider;
-        double drag;
+        double drag, step; // where the user lets go, and the step the slider takes
         std::vector<std::string> calls;
         const char* path;
         const char* value; // the core's afterwards
     };
     const Case cases[] = {
-        {"@\"Speakers Volume\"", 0.25, {"device[Speakers].Volume = 0.25"}, "device[Speakers].Volume", "0.25"},
-        // 0.37 is no Single: the core's echo moves the slider to the Single, which is written once
-        // more; the core does not change and the exchange ends.
+        {"@\"Speakers Volume\"", 0.25, 0.25, {"device[Speakers].Volume = 0.25"}, "device[Speakers].Volume", "0.25"},
+        // The nearest volume step, which a Single holds exactly.
         {"@\"Speakers Volume\"",
          0.37,
-         {"device[Speakers].Volume = 0.37", "device[Speakers].Volume = 0.37"},
+         379.0 / 1024,
+         {"device[Speakers].Volume = 0.370117"},
          "device[Speakers].Volume",
-         "0.37"},
-        {"@\"Speakers Balance\"", -40, {"device[Speakers].VolBalance = -40"}, "device[Speakers].VolBalance", "-40"},
+         "0.370117"},
+        {"@\"Speakers Balance\"",
+         -40,
+         -40,
+         {"device[Speakers].VolBalance = -40"},
+         "device[Speakers].VolBalance",
+         "-40"},
         {"@\"Rear Line In Volume\"",
+         0.75,
          0.75,
          {"device[Speakers].AAPathVector[0].Volume = 0.75"},
          "device[Speakers].AAPathVector[0].Volume",
          "0.75"},
         {"@\"Front Mic Balance\"",
+         12,
          12,
          {"device[Speakers].AAPathVector[1].VolBalance = 12"},
          "device[Speakers].AAPathVector[1].VolBalance",
@@ -54,7 +61,7 @@ TEST_F(BindingTest, ADragWritesTheCoresTypeOnceAndTheEchoEndsTheExchange) {
         Host().Pump();
         EXPECT_EQ(TakeCoreCalls(), c.calls);
         EXPECT_EQ(CoreText(c.path), c.value);
-        EXPECT_EQ(slider->Value(), static_cast<double>(static_cast<float>(c.drag)));
+        EXPECT_EQ(slider->Value(), c.step) << "the core's echo changes nothing";
     }
 }
 
