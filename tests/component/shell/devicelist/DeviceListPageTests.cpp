@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "DeviceListFixture.h"
+#include "support/ReportedErrors.h"
+#include "xaml/Markup/MarkupLoader.h"
 
 namespace {
 
@@ -267,11 +269,29 @@ TEST_F(DeviceListTest, AnEndpointWithoutItsPictureHasNoDeviceButtonAndNoFlagIcon
     EXPECT_FALSE(Collapsed(InRow(kPlayback, 0, "DeviceButton")));
 }
 
-TEST_F(DeviceListTest, ADeviceButtonOutsideTheMainPageDoesNothing) {
+TEST_F(DeviceListTest, ADeviceButtonOutsideTheMainPageSelectsNothing) {
+    // In a frame with no page above it, the button does nothing.
     ShowAlone();
     auto page = Frame()->Content();
     Run("click " + InRow(kPlayback, 1, "DeviceButton"));
     EXPECT_EQ(Frame()->Content(), page);
+    EXPECT_TRUE(CvnTest::TakeReportedErrors().empty());
+
+    // Under a page that is not the main page, the click fails with the invalid-cast error and
+    // the tab stays.
+    auto outer = Windows::UI::Xaml::Markup::XamlReader::Load(LR"(
+        <Page xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
+              xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml">
+            <Grid><Frame x:Name="Inner"/></Grid>
+        </Page>)");
+    Host().Window()->Content(outer.as<Windows::UI::Xaml::UIElement>());
+    auto inner = Find<Windows::UI::Xaml::Controls::Frame>("Inner");
+    inner->Navigate({L"CvnAudioComponent.AudioMainPage", Windows::UI::Xaml::Interop::TypeKind::Custom});
+    Host().Pump();
+    page = inner->Content();
+    Run("click " + InRow(kPlayback, 1, "DeviceButton"), true);
+    EXPECT_NE(TakeErrors().find("0x80004002 cannot cast"), std::string::npos);
+    EXPECT_EQ(inner->Content(), page);
     EXPECT_EQ(TakeCoreCalls(), Calls{});
 }
 
