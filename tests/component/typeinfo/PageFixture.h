@@ -1,6 +1,8 @@
 #pragma once
 // The component's pages on a UI thread with a window and an application whose metadata provider
-// is the component's, and the package folder where the component's markup is installed.
+// is the component's and whose resources hold the host's converters, and the package folder where
+// the component's markup is installed.
+#include "Converters/ApplicationConverters.h"
 #include "TypeInfoFixture.h"
 #include "appmodel/Package.h"
 #include "xaml/Application.h"
@@ -19,6 +21,7 @@ protected:
         app = make<Windows::UI::Xaml::Application>();
         Windows::UI::Xaml::Application::SetCurrent(app);
         app->AddMetadataProvider(provider);
+        CvnHost::Converters::RegisterApplicationConverters(*app->Resources()); // the pages' texts
         previousPackage = Windows::ApplicationModel::Package::InstalledPath();
         Windows::ApplicationModel::Package::SetInstalledPath(CVN_PACKAGE_DIR);
         frame = make<Windows::UI::Xaml::Controls::Frame>();
