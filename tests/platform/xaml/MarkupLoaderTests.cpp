@@ -5,6 +5,7 @@
 #include "xaml/Controls/ContentPresenter.h"
 #include "xaml/Controls/Decorators.h"
 #include "xaml/Controls/Grid.h"
+#include "xaml/Controls/ListViewBase.h"
 #include "xaml/Controls/Panels.h"
 #include "xaml/Controls/UserControl.h"
 #include "xaml/FrameworkTemplate.h"
@@ -116,6 +117,25 @@ TEST_F(MarkupLoaderTest, DeferredElementIsRealisedByFindNameAndUnloadedAgain) {
     EXPECT_NE(again, lazy);
     EXPECT_EQ(log, connects);
     EXPECT_THROW(XamlMarkupHelper::UnloadObject(Find<Border>(page, L"First")), InvalidArgumentException);
+}
+
+TEST_F(MarkupLoaderTest, DeferredItemOfAnItemsControlComesBackAtItsPlaceAndLeavesNothingBehind) {
+    auto page = LoadPage(R"(
+        <ListView x:Name="Tabs">
+          <ListViewItem x:Name="First"/>
+          <ListViewItem x:Name="Lazy" x:Load="False" x:ConnectionId="2"/>
+          <ListViewItem x:Name="Last"/>
+        </ListView>)");
+    auto items = Find<ListView>(page, L"Tabs")->Items();
+    auto last = ref<Platform::Object>(Find<ListViewItem>(page, L"Last"));
+    EXPECT_EQ(items->GetMany(), (std::vector<ref<Platform::Object>>{Find<ListViewItem>(page, L"First"), last}));
+    auto lazy = Find<ListViewItem>(page, L"Lazy");
+    ASSERT_TRUE(lazy);
+    EXPECT_EQ(items->Size(), 3u);
+    EXPECT_EQ(items->GetAt(1), ref<Platform::Object>(lazy));
+    XamlMarkupHelper::UnloadObject(lazy);
+    EXPECT_EQ(items->Size(), 2u);
+    EXPECT_EQ(items->GetAt(1), last);
 }
 
 TEST_F(MarkupLoaderTest, DataTemplateMakesEachInstanceAnewWithItsConnections) {
