@@ -1,44 +1,14 @@
 // cvn-host as a person runs it: options, commands from standard input, output and exit status.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/HostProgram.h"
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream f(p);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Runs cvn-host with the arguments (already quoted for the shell) and input as its standard input.
-Result RunHost(const std::string& arguments, const std::string& input) {
-    auto dir = std::filesystem::temp_directory_path() / ("cvn-host-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "in") << input;
-    std::string command =
-        std::string("cd '") + dir.string() + "' && '" + CVN_BIN_DIR + "/cvn-host' " + arguments + " <in >out 2>err";
-    int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFile(dir / "out");
-    r.err = ReadFile(dir / "err");
-    std::filesystem::remove_all(dir);
-    return r;
-}
+using Result = CvnTest::HostProgramResult;
+constexpr auto& RunHost = CvnTest::RunHostProgram;
 
 TEST(HostProgramTest, WithNoInputItPrintsTheMainPageTreeAndSucceeds) {
     Result r = RunHost("", "");
