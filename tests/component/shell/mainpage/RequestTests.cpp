@@ -137,11 +137,15 @@ TEST_F(MainPageTest, TheDeviceListTabSelectsTheEndpointOfItsDeviceButton) {
 
 TEST_F(MainPageTest, AQualifierChangeReadsTheBindingsAgainAndReopensTheChoice) {
     Start("", "");
-    Run("select PlaybackDevicesPageListView 1\ncore set app.TitleText Renamed");
+    Run("select PlaybackDevicesPageListView 1\ncore set app.TitleText Renamed\ncore set app.FlowDirection 1");
+    auto page =
+        Host().Root().as<Windows::UI::Xaml::Controls::Frame>()->Content().as<Windows::UI::Xaml::FrameworkElement>();
     EXPECT_EQ(Read("TitleBarText", L"Text"), "Cvn Audio Console"); // read once per update
+    EXPECT_EQ(page->FlowDirection(), Windows::UI::Xaml::FlowDirection::LeftToRight);
     NavigationRecord navigations(ContentFrame());
-    Run("qualifier Language de-DE");
+    Run("qualifier Language ar-SA");
     EXPECT_EQ(Read("TitleBarText", L"Text"), "Renamed");
+    EXPECT_EQ(page->FlowDirection(), Windows::UI::Xaml::FlowDirection::RightToLeft);
     EXPECT_EQ(navigations.Take(), (std::vector<std::string>{"AudioDevicePage"}));
     EXPECT_EQ(Shown(), "AudioDevicePage Headphones");
 }
