@@ -167,7 +167,12 @@ const std::string& CommandRunner::Args::At(size_t i, const char* what) const {
 
 std::string CommandRunner::Args::Rest(size_t i) const {
     if (i >= words.size()) return {};
-    if (i + 1 == words.size()) return words[i].text; // one word: a quoted one loses its quotes
+    if (i + 1 == words.size()) {
+        // One word wholly in quotes loses them; quotes inside a word (JSON) stay as written.
+        const std::string& raw = words[i].raw;
+        bool quoted = raw.size() >= 2 && raw.front() == '"' && raw.find('"', 1) == raw.size() - 1;
+        return quoted ? words[i].text : raw;
+    }
     size_t begin = words[i - 1].end;
     while (begin < line.size() && IsBlank(line[begin]))
         ++begin;

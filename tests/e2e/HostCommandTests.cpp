@@ -129,4 +129,9 @@ TEST_F(HostCommandTest, WordsKeepQuotesAndCommentsEndTheLine) {
     EXPECT_THROW(CvnHost::SplitWords("say \"unclosed"), CvnHost::CommandError);
 }
 
+TEST_F(HostCommandTest, JsonWrittenWithoutBlanksKeepsItsQuotes) {
+    Run(R"(core add-device {"id":"{0.0.0.00000000}.{usb}","name":"USB","flow":"render","formFactor":"Speakers","Volume":0.5})");
+    EXPECT_EQ(Run("core get device[USB].Volume"), "0.5\n");
+}
+
 } // namespace
