@@ -8,6 +8,8 @@
 #include "xaml/CoreDispatcher.h"
 #include "xaml/FrameworkElement.h"
 #include "xaml/FrameworkTemplate.h"
+#include "xaml/Input/InputEventArgs.h"
+#include "xaml/Input/RoutedEvents.h"
 #include "xaml/Markup/XamlBindingHelper.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
@@ -179,6 +181,34 @@ EventRegistrationToken ListViewBase::ContainerContentChanging(ContainerContentCh
 }
 void ListViewBase::ContainerContentChanging(EventRegistrationToken token) {
     containerContentChanging_.remove(token);
+}
+
+namespace {
+// The release reaches the container unhandled: the list that owns it invokes its item.
+void InvokeOwnItem(Primitives::SelectorItem& container, const ref<RoutedEvent>& e, const ref<RoutedEventArgs>& args) {
+    if (e != UIElement::PointerReleasedEvent() || !container.IsEnabled()) return;
+    auto h = args.try_as<Input::Details::HandledRoutedEventArgs>();
+    if (!h || h->Handled()) return;
+    ref<UIElement> self(&container);
+    for (auto up = Input::Details::RouteParent(self); up; up = Input::Details::RouteParent(up)) {
+        auto list = up.try_as<ListViewBase>();
+        if (!list) continue;
+        int32_t index = list->IndexFromContainer(self.as<DependencyObject>());
+        if (index < 0) return;
+        h->Handled(true);
+        list->OnItemInvoked(index);
+        return;
+    }
+}
+} // namespace
+
+void ListViewItem::OnInputEvent(const ref<RoutedEvent>& e, const ref<RoutedEventArgs>& args) {
+    SelectorItem::OnInputEvent(e, args);
+    InvokeOwnItem(*this, e, args);
+}
+void GridViewItem::OnInputEvent(const ref<RoutedEvent>& e, const ref<RoutedEventArgs>& args) {
+    SelectorItem::OnInputEvent(e, args);
+    InvokeOwnItem(*this, e, args);
 }
 
 bool ListView::IsItemItsOwnContainerOverride(const ref<Platform::Object>& item) {

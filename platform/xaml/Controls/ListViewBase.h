@@ -128,14 +128,24 @@ private:
     uint64_t nextGeneration_ = 0;
 };
 
+// A list's container takes a pointer release that nothing inside it handled (a button in an
+// item keeps its own click): the owning list's ItemClick and selection, then Tapped as usual.
 class CVN_API ListViewItem : public Platform::Implements<ListViewItem, Primitives::SelectorItem> {
 public:
     CVN_TYPE("Windows.UI.Xaml.Controls.ListViewItem")
+
+protected:
+    void OnInputEvent(const Platform::ref<RoutedEvent>& routedEvent,
+                      const Platform::ref<RoutedEventArgs>& args) override;
 };
 
 class CVN_API GridViewItem : public Platform::Implements<GridViewItem, Primitives::SelectorItem> {
 public:
     CVN_TYPE("Windows.UI.Xaml.Controls.GridViewItem")
+
+protected:
+    void OnInputEvent(const Platform::ref<RoutedEvent>& routedEvent,
+                      const Platform::ref<RoutedEventArgs>& args) override;
 };
 
 class CVN_API ListView : public Platform::Implements<ListView, ListViewBase> {

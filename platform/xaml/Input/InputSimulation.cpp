@@ -195,8 +195,7 @@ void ChooseItem(const ref<Controls::Primitives::Selector>& selector, int32_t ind
         CheckReachable(L"ChooseItem", container, Needs::Pointer);
         auto pointer = NewPointer(PointerDeviceType::Mouse);
         RaisePointer(UIElement::PointerPressedEvent(), container, pointer, {}, true);
-        RaisePointer(UIElement::PointerReleasedEvent(), container, pointer, {}, false);
-        list->OnItemInvoked(index);
+        RaisePointer(UIElement::PointerReleasedEvent(), container, pointer, {}, false); // the container invokes it
         RaiseTapped(container, PointerDeviceType::Mouse, {});
     } else {
         selector->SelectedIndex(index);

@@ -64,8 +64,10 @@ class Hyperlink;
 //   ChooseItem(c, i)  a ComboBox: DropDownOpened, the selection (SelectedItem and SelectedIndex
 //                     callbacks, containers' IsSelected, SelectionChanged; nothing for the
 //                     current item), DropDownClosed. A list view: PointerPressed and
-//                     PointerReleased on the item's container, ItemClick (IsItemClickEnabled),
-//                     the selection (unless SelectionMode is None), Tapped on the container.
+//                     PointerReleased on the item's container, which the container handles with
+//                     ItemClick (IsItemClickEnabled) and the selection (unless SelectionMode is
+//                     None), then Tapped on the container. Tap or Click inside an item does the
+//                     same unless an element inside handled the release (a button in the item).
 //                     Another selector: the selection.
 //
 // Text.

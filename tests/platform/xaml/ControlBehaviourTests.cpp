@@ -147,6 +147,33 @@ TEST_F(ControlBehaviourTest, ListViewChoiceRaisesItemClickThenSelects) {
     EXPECT_TRUE(list->ContainerFromIndex(1).as<ListViewItem>()->IsSelected());
 }
 
+TEST_F(ControlBehaviourTest, ATapInsideAnItemChoosesItUnlessAButtonThereTakesIt) {
+    auto list = make<ListView>();
+    ref<TextBlock> texts[2];
+    ref<Button> buttons[2];
+    for (int i = 0; i < 2; ++i) {
+        auto row = make<StackPanel>();
+        texts[i] = make<TextBlock>();
+        buttons[i] = make<Button>();
+        row->Children()->Append(texts[i]);
+        row->Children()->Append(buttons[i]);
+        auto item = make<ListViewItem>();
+        item->Content(row);
+        list->Items()->Append(item);
+    }
+    Show(list);
+    Log log;
+    list->SelectionChanged(
+        [&](auto, auto) { log.push_back("SelectionChanged " + std::to_string(list->SelectedIndex())); });
+    buttons[1]->Click([&](auto, auto) { log.push_back("Click"); });
+    Simulate::Tap(texts[1]);
+    Simulate::Click(buttons[1]);
+    Simulate::Click(texts[0]);
+    list->IsEnabled(false);
+    EXPECT_THROW(Simulate::Tap(texts[1]), Simulate::InputRefusedException);
+    EXPECT_EQ(log, (Log{"SelectionChanged 1", "Click", "SelectionChanged 0"}));
+}
+
 TEST_F(ControlBehaviourTest, KeysTunnelThenBubbleAndAHandledPreviewStopsOrdinaryHandlers) {
     auto panel = make<StackPanel>();
     auto button = make<Button>();
