@@ -9,7 +9,6 @@ namespace CvnAudioComponent {
 using namespace XamlBindingInfo;
 
 namespace {
-constexpr const wchar_t* kText = L"MultiLanguageConverter";
 constexpr const wchar_t* kReplace = L"MultiLanguageReplaceConverter";
 } // namespace
 
@@ -42,22 +41,22 @@ void AudioDevicePage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneTime(37, Targets::Visibility, recordingCaption, Converter{L"ReverseStateConverter"});
 
     auto page = rows.root();
-    rows.oneTime(5, Targets::Header, page, Converter{kText, L"IDS_MIXER_MIC_BOOST"});
-    rows.oneTime(7, Targets::Header, page, Converter{kText, L"IDS_MIXER_EAR_PROTECT_TITLE"});
-    rows.oneTime(14, Targets::Text, page, Converter{kText, L"IDS_MIXER_AA_VOL"});
-    rows.oneTime(25, Targets::Text, page, Converter{kText, L"IDS_MIXER_MIC_BOOST"});
+    rows.staticText(5, Targets::Header, L"IDS_MIXER_MIC_BOOST");
+    rows.staticText(7, Targets::Header, L"IDS_MIXER_EAR_PROTECT_TITLE");
+    rows.staticText(14, Targets::Text, L"IDS_MIXER_AA_VOL");
+    rows.staticText(25, Targets::Text, L"IDS_MIXER_MIC_BOOST");
     rows.oneTime(26, Targets::AutomationName, page, Converter{kReplace, L"IDS_MIXER_MIC_BOOST"});
     rows.oneTime(27, Targets::AutomationName, page, Converter{kReplace, L"IDS_EFFECT_INC_HINT"});
     rows.oneTime(28, Targets::AutomationName, page, Converter{kReplace, L"IDS_EFFECT_DEC_HINT"});
-    rows.oneTime(30, Targets::Content, page, Converter{kText, L"IDS_MIXER_MUTE_HINT"});
-    rows.oneTime(31, Targets::Content, page, Converter{kText, L"IDS_AUTO_GAIN_CTRL"});
-    rows.oneTime(31, Targets::AutomationName, page, Converter{kText, L"IDS_AUTO_GAIN_CTRL"});
-    rows.oneTime(33, Targets::Text, page, Converter{kText, L"IDS_MIXER_BALANCE_HINT"});
-    rows.oneTime(34, Targets::Text, page, Converter{kText, L"IDS_BALANCE_VOL_L"});
-    rows.oneTime(36, Targets::Text, page, Converter{kText, L"IDS_BALANCE_VOL_R"});
-    rows.oneTime(37, Targets::Text, page, Converter{kText, L"IDS_MIXER_MAIN_VOL"});
-    rows.oneTime(38, Targets::Text, page, Converter{kText, L"IDS_MIXER_REC_VOL"});
-    rows.oneTime(39, Targets::Text, page, Converter{kText, L"IDS_MIXER_MAIN_VOL"});
+    rows.staticText(30, Targets::Content, L"IDS_MIXER_MUTE_HINT");
+    rows.staticText(31, Targets::Content, L"IDS_AUTO_GAIN_CTRL");
+    rows.staticText(31, Targets::AutomationName, L"IDS_AUTO_GAIN_CTRL");
+    rows.staticText(33, Targets::Text, L"IDS_MIXER_BALANCE_HINT");
+    rows.staticText(34, Targets::Text, L"IDS_BALANCE_VOL_L");
+    rows.staticText(36, Targets::Text, L"IDS_BALANCE_VOL_R");
+    rows.staticText(37, Targets::Text, L"IDS_MIXER_MAIN_VOL");
+    rows.staticText(38, Targets::Text, L"IDS_MIXER_REC_VOL");
+    rows.staticText(39, Targets::Text, L"IDS_MIXER_MAIN_VOL");
 }
 
 void AudioDevicePage_obj17_Bindings::Declare(Rows& rows) {
@@ -71,10 +70,10 @@ void AudioDevicePage_obj17_Bindings::Declare(Rows& rows) {
     rows.twoWay(20, Targets::IsChecked, path / CVN_MEMBER(Mute), WriteBack::IndeterminateAsFalse{});
     rows.twoWay(23, Targets::Value, path / CVN_MEMBER(VolBalance), WriteBack::Int32TowardZero{});
 
-    rows.oneTime(20, Targets::Content, path, Converter{kText, L"IDS_MIXER_MUTE_HINT"});
-    rows.oneTime(21, Targets::Text, path, Converter{kText, L"IDS_MIXER_BALANCE_HINT"});
-    rows.oneTime(22, Targets::Text, path, Converter{kText, L"IDS_BALANCE_VOL_L"});
-    rows.oneTime(24, Targets::Text, path, Converter{kText, L"IDS_BALANCE_VOL_R"});
+    rows.staticText(20, Targets::Content, L"IDS_MIXER_MUTE_HINT");
+    rows.staticText(21, Targets::Text, L"IDS_MIXER_BALANCE_HINT");
+    rows.staticText(22, Targets::Text, L"IDS_BALANCE_VOL_L");
+    rows.staticText(24, Targets::Text, L"IDS_BALANCE_VOL_R");
 }
 
 } // namespace CvnAudioComponent

@@ -27,9 +27,9 @@ void AudioInfoPage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneTime(7, Targets::Text, driver / CVN_MEMBER(DriverVersionText));
     rows.oneTime(5, Targets::Text, AC / CVN_MEMBER(AppInformation) / CVN_MEMBER(UiVersionText));
 
-    rows.oneTime(2, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_GENERAL_INFO"});
-    rows.oneTime(4, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_UI_VER"});
-    rows.oneTime(6, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_GENERAL_DRIVER_VER"});
+    rows.staticText(2, Targets::Text, L"IDS_GENERAL_INFO");
+    rows.staticText(4, Targets::Text, L"IDS_UI_VER");
+    rows.staticText(6, Targets::Text, L"IDS_GENERAL_DRIVER_VER");
 }
 
 } // namespace CvnAudioComponent

@@ -79,14 +79,13 @@ void AudioMainPage_obj1_Bindings::Declare(Rows& rows) {
 
     rows.oneTime(14, Targets::Visibility, AC / CVN_MEMBER(Skin) / CVN_MEMBER(AudioMainSkinPanelVisible));
 
-    rows.oneTime(15, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_QVSRS_RESTOREALL"});
-    rows.oneTime(kRestoreDefaultButton, Targets::Content, rows.root(),
-                 Converter{L"MultiLanguageConverter", L"IDS_TORVUI_RESTORE_DEF"});
-    rows.oneTime(18, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_ENABLE_LOW_POWER_PB"});
-    rows.oneTime(19, Targets::Content, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_GENERAL_SPK"});
-    rows.oneTime(20, Targets::Content, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_SPKCFG_HEADPHONE"});
-    rows.oneTime(22, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_RECORDING_DEVICES"});
-    rows.oneTime(25, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_PLAYBACK_DEVICES"});
+    rows.staticText(15, Targets::Text, L"IDS_QVSRS_RESTOREALL");
+    rows.staticText(kRestoreDefaultButton, Targets::Content, L"IDS_TORVUI_RESTORE_DEF");
+    rows.staticText(18, Targets::Text, L"IDS_ENABLE_LOW_POWER_PB");
+    rows.staticText(19, Targets::Content, L"IDS_GENERAL_SPK");
+    rows.staticText(20, Targets::Content, L"IDS_SPKCFG_HEADPHONE");
+    rows.staticText(22, Targets::Text, L"IDS_RECORDING_DEVICES");
+    rows.staticText(25, Targets::Text, L"IDS_PLAYBACK_DEVICES");
 }
 
 void AudioMainPage_obj2_Bindings::Declare(Rows& rows) {
@@ -120,7 +119,7 @@ void AudioMainPage_obj2_Bindings::Declare(Rows& rows) {
     rows.oneWay(13, Targets::Visibility, isDefault);
     rows.twoWay(12, Targets::IsChecked, isDefault, WriteBack::IndeterminateAsFalse{});
 
-    rows.oneTime(4, Targets::Content, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_MIXER_MUTE_HINT"});
+    rows.staticText(4, Targets::Content, L"IDS_MIXER_MUTE_HINT");
     rows.oneTime(11, Targets::ImageSource, rows.root(),
                  Converter{L"ImageAccentConverter", L"Assets/MainTabIcon24x24/06communication.png"});
     rows.oneTime(13, Targets::ImageSource, rows.root(),

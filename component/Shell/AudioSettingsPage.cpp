@@ -53,15 +53,14 @@ void AudioSettingsPage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneTime(5, Targets::Visibility, driver / CVN_MEMBER(RenderMultiStreamVisible));
     rows.oneTime(6, Targets::Visibility, driver / CVN_MEMBER(CaptureMultiStreamVisible));
     rows.oneTime(7, Targets::Visibility, driver / CVN_MEMBER(CombinedMultiStreamVisible));
-    auto combined = driver / CVN_MEMBER(CombinedMultiStreamEnable);
-    rows.oneWay(10, Targets::IsChecked, combined, reverse);
-    rows.twoWay(11, Targets::IsChecked, combined, WriteBack::IndeterminateAsFalse{});
-    auto capture = driver / CVN_MEMBER(CaptureMultiStreamEnable);
-    rows.oneWay(13, Targets::IsChecked, capture, reverse);
-    rows.twoWay(14, Targets::IsChecked, capture, WriteBack::IndeterminateAsFalse{});
-    auto render = driver / CVN_MEMBER(RenderMultiStreamEnable);
-    rows.oneWay(16, Targets::IsChecked, render, reverse);
-    rows.twoWay(17, Targets::IsChecked, render, WriteBack::IndeterminateAsFalse{});
+    // A radio pair over one flag: the first button shows it reversed, only the second writes back.
+    auto radioPair = [&](int32_t first, int32_t second, const auto& flag) {
+        rows.oneWay(first, Targets::IsChecked, flag, reverse);
+        rows.twoWay(second, Targets::IsChecked, flag, WriteBack::IndeterminateAsFalse{});
+    };
+    radioPair(10, 11, driver / CVN_MEMBER(CombinedMultiStreamEnable));
+    radioPair(13, 14, driver / CVN_MEMBER(CaptureMultiStreamEnable));
+    radioPair(16, 17, driver / CVN_MEMBER(RenderMultiStreamEnable));
 
     auto skin = AC / CVN_MEMBER(Skin);
     rows.oneTime(4, Targets::Visibility, skin / CVN_MEMBER(IsKemoraEdition));
@@ -71,21 +70,18 @@ void AudioSettingsPage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneTime(18, Targets::Visibility, apo / CVN_MEMBER(DynaAiAudioEffectsVisible));
     rows.twoWay(20, Targets::IsOn, apo / CVN_MEMBER(TotalRemoveGen4AINR));
 
-    auto text = [&](int32_t id, const auto& target, const wchar_t* key) {
-        rows.oneTime(id, target, rows.root(), Converter{L"MultiLanguageConverter", key});
-    };
-    text(8, Targets::Text, L"IDS_ADV_AUDIO_DIRECTOR");
-    text(9, Targets::Text, L"IDS_RESET_THEN_ACTIVE");
-    text(10, Targets::Content, L"IDS_ADV_CLASSIC");
-    text(11, Targets::Content, L"IDS_ADV_MS");
-    text(12, Targets::Text, L"IDS_MIXER_REC_DEV");
-    text(13, Targets::Content, L"IDS_ADVDEV_TIE_ALL");
-    text(14, Targets::Content, L"IDS_ADVDEV_SEPARATE_ALL");
-    text(15, Targets::Text, L"IDS_MIXER_PBDEV");
-    text(16, Targets::Content, L"IDS_ADVDEV_FR_ONE_DEV");
-    text(17, Targets::Content, L"IDS_ADVDEV_FR_TWO_DEV");
-    text(19, Targets::Text, L"IDS_DYNA_AI_AUDIO_EFFECTS");
-    text(20, Targets::Header, L"IDS_DYNA_DISABLE_ALL_RENDER_CAPTURE_AINR");
+    rows.staticText(8, Targets::Text, L"IDS_ADV_AUDIO_DIRECTOR");
+    rows.staticText(9, Targets::Text, L"IDS_RESET_THEN_ACTIVE");
+    rows.staticText(10, Targets::Content, L"IDS_ADV_CLASSIC");
+    rows.staticText(11, Targets::Content, L"IDS_ADV_MS");
+    rows.staticText(12, Targets::Text, L"IDS_MIXER_REC_DEV");
+    rows.staticText(13, Targets::Content, L"IDS_ADVDEV_TIE_ALL");
+    rows.staticText(14, Targets::Content, L"IDS_ADVDEV_SEPARATE_ALL");
+    rows.staticText(15, Targets::Text, L"IDS_MIXER_PBDEV");
+    rows.staticText(16, Targets::Content, L"IDS_ADVDEV_FR_ONE_DEV");
+    rows.staticText(17, Targets::Content, L"IDS_ADVDEV_FR_TWO_DEV");
+    rows.staticText(19, Targets::Text, L"IDS_DYNA_AI_AUDIO_EFFECTS");
+    rows.staticText(20, Targets::Header, L"IDS_DYNA_DISABLE_ALL_RENDER_CAPTURE_AINR");
 }
 
 } // namespace CvnAudioComponent

@@ -75,13 +75,12 @@ void MainPage_obj1_Bindings::Declare(Rows& rows) {
     }
 
     auto page = rows.root();
-    rows.oneTime(kRecordingTitle, Targets::Text, page, Converter{L"MultiLanguageConverter", L"IDS_RECORDING_DEVICES"});
-    rows.oneTime(kPlaybackTitle, Targets::Text, page, Converter{L"MultiLanguageConverter", L"IDS_PLAYBACK_DEVICES"});
+    rows.staticText(kRecordingTitle, Targets::Text, L"IDS_RECORDING_DEVICES");
+    rows.staticText(kPlaybackTitle, Targets::Text, L"IDS_PLAYBACK_DEVICES");
     for (const auto& tab : kTabs) {
-        Converter text{L"MultiLanguageConverter", tab.key};
-        rows.oneTime(tab.Content(), Targets::AutomationName, page, text);
-        rows.oneTime(tab.FirstText(), Targets::Text, page, text);
-        rows.oneTime(tab.SecondText(), Targets::Text, page, text);
+        rows.staticText(tab.Content(), Targets::AutomationName, tab.key);
+        rows.staticText(tab.FirstText(), Targets::Text, tab.key);
+        rows.staticText(tab.SecondText(), Targets::Text, tab.key);
         rows.oneTime(tab.Image(), Targets::ImageSource, page, Converter{L"ImageAccentConverter", tab.image});
     }
 

@@ -16,7 +16,7 @@ UnsupportedPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platfor
 
 void UnsupportedPage_obj1_Bindings::Declare(Rows& rows) {
     using namespace XamlBindingInfo;
-    rows.oneTime(2, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_UWP_NO_SUP"});
+    rows.staticText(2, Targets::Text, L"IDS_UWP_NO_SUP");
 }
 
 } // namespace CvnAudioComponent

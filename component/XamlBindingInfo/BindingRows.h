@@ -9,7 +9,7 @@
 //         rows.twoWay(29, Targets::Value, AD / CVN_MEMBER(Volume), WriteBack::SingleNearest{});
 //         rows.oneWay(29, Targets::AutomationName, AD / CVN_MEMBER(Name),
 //                     Converter{L"MultiLanguageReplaceConverter", L"IDS_XXX_VOLUME"});
-//         rows.oneTime(14, Targets::Text, rows.root(), Converter{L"MultiLanguageConverter", L"IDS_MIXER_AA_VOL"});
+//         rows.staticText(14, Targets::Text, L"IDS_MIXER_AA_VOL"); // through "MultiLanguageConverter"
 //     }
 //
 // rows.root() alone is the data root itself (a static text's value). rows.element<T>(id) starts a
@@ -417,6 +417,11 @@ public:
     template <class V, class E, class P, class... O>
     Rows& twoWay(int32_t id, const Target<V, E>& target, const P& path, const O&... options) {
         return Add<Mode::TwoWay>(id, target, path, options...);
+    }
+
+    // A static text: the data root through the text converter, given the text's resource key.
+    template <class V, class E> Rows& staticText(int32_t id, const Target<V, E>& target, const wchar_t* key) {
+        return oneTime(id, target, root(), Converter{L"MultiLanguageConverter", key});
     }
 
     // An x:Load condition on the element id, found by its x:Name when it is to be realised.
