@@ -1,7 +1,11 @@
 // What the device page shows of its endpoint and what the user's edits write to the core: once,
 // converted to the core's types, and never before the first update.
+#include <functional>
+
 #include "DevicePageFixture.h"
 #include "xaml/Controls/CheckBox.h"
+#include "xaml/Controls/TextBlock.h"
+#include "xaml/Controls/ToggleSwitch.h"
 
 namespace DevicePageTests {
 namespace {
@@ -137,6 +141,115 @@ TEST_F(BindingTest, AnIndeterminateCheckBoxWritesFalse) {
         EXPECT_EQ(TakeCoreCalls(), (std::vector<std::string>{written, written}));
         ASSERT_TRUE(box->IsChecked()) << "the core's false comes back";
         EXPECT_FALSE(box->IsChecked()->Value());
+    }
+}
+
+// Whether the page shows an element of type E that shows this text or carries it as its
+// accessible name: false when it or a part around it is collapsed.
+template <class E> bool ShowsA(const ref<FrameworkElement>& page, const std::string& text) {
+    bool shown = false;
+    CvnHost::ForEachElement(page, [&](const ref<UIElement>& e, int) {
+        if (shown || CvnHost::IsCollapsed(e)) return false;
+        if (e.try_as<E>()) {
+            auto name = CvnHost::ReadProperty(e, L"AutomationProperties.Name");
+            shown =
+                CvnHost::ShownText(e).ToUtf8() == text || (name && *name && CvnHost::ValueText(*name).ToUtf8() == text);
+        }
+        return !shown;
+    });
+    return shown;
+}
+
+// Whether that element itself is visible, whatever the parts around it are.
+template <class E> bool VisibleItself(const ref<FrameworkElement>& page, const std::string& text) {
+    bool visible = false;
+    CvnHost::ForEachElement(page, [&](const ref<UIElement>& e, int) {
+        if (e.try_as<E>() && CvnHost::ShownText(e).ToUtf8() == text) visible = !CvnHost::IsCollapsed(e);
+        return true;
+    });
+    return visible;
+}
+
+TEST_F(BindingTest, TheEndpointsSectionsFollowOnlyTheFlagsThePageTracks) {
+    using Windows::UI::Xaml::Controls::TextBlock;
+    using Windows::UI::Xaml::Controls::ToggleSwitch;
+    auto added = Core()->AddDevice(LR"({"id": "{sections}", "name": "Sections", "flow": "render",
+        "formFactor": "Speakers", "MicBoostSupport": true, "MicBoostAgcVisible": true, "HasAAPath": true,
+        "AAPathVector": [{"Name": "Rear Line In"}], "EarProtectionSupport": true,
+        "AutoGainControlSupport": true, "VolBalanceVisible": true})");
+    auto page = Open(added.ToUtf8());
+    struct Case {
+        const char* member; // set false by the core, with its notification
+        std::function<bool()> shown;
+        bool tracked; // hidden at once; the others wait for the next update
+    };
+    const Case cases[] = {
+        {"IsRenderDevice", [&] { return ShowsA<TextBlock>(page, "Main Volume"); }, false},
+        // The switch sits in the boost section, which the boost support below collapses.
+        {"MicBoostAgcVisible", [&] { return VisibleItself<ToggleSwitch>(page, "Microphone Boost"); }, false},
+        {"EarProtectionSupport", [&] { return ShowsA<ToggleSwitch>(page, "Ear Protection"); }, false},
+        {"MicBoostSupport", [&] { return ShowsA<TextBlock>(page, "Microphone Boost"); }, true},
+        {"HasAAPath", [&] { return ShowsA<TextBlock>(page, "Playback of Inputs"); }, true},
+        {"AutoGainControlSupport", [&] { return ShowsA<CheckBox>(page, "Auto Gain Control"); }, true},
+        {"VolBalanceVisible", [&] { return ShowsA<Slider>(page, "Sections Balance"); }, true},
+    };
+    const std::string device = "device[Sections].";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        ASSERT_TRUE(c.shown());
+        Core()->SetText(String::FromUtf8(device + c.member), L"false");
+        Host().Pump();
+        EXPECT_EQ(c.shown(), !c.tracked);
+    }
+    // Every tracked member again, by the empty name: the one-time sections still wait.
+    Core()->RaisePropertyChanged(L"device[Sections]");
+    Host().Pump();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown(), !c.tracked) << c.member << " after the empty name";
+    Core()->SuspendService();
+    Core()->ResumeService();
+    Host().Pump();
+    for (const auto& c : cases)
+        EXPECT_FALSE(c.shown()) << c.member << " after the next update";
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+}
+
+TEST_F(BindingTest, TheSwitchesWriteTheirFlagOnceAndFollowTheCore) {
+    auto added = Core()->AddDevice(LR"({"id": "{switches}", "name": "Switches", "flow": "capture",
+        "formFactor": "Microphone", "MicBoostSupport": true, "MicBoostAgcVisible": true,
+        "EarProtectionSupport": true})");
+    Open(added.ToUtf8());
+    struct Case {
+        const char* member;
+        const char* header;
+    };
+    for (const Case c : {Case{"MicBoostAgc", "Microphone Boost"}, Case{"EarProtectionEnable", "Ear Protection"}}) {
+        SCOPED_TRACE(c.member);
+        const std::string path = std::string("device[Switches].") + c.member;
+        auto toggle = [&] {
+            ref<Windows::UI::Xaml::Controls::ToggleSwitch> found;
+            CvnHost::ForEachElement(Host().Root(), [&](const ref<UIElement>& e, int) {
+                auto s = e.try_as<Windows::UI::Xaml::Controls::ToggleSwitch>();
+                if (s && CvnHost::ShownText(s).ToUtf8() == c.header) found = s;
+                return !found;
+            });
+            return found;
+        }();
+        ASSERT_TRUE(toggle);
+        Core()->SetText(String::FromUtf8(path), L"false");
+        Host().Pump();
+        TakeCoreCalls();
+        for (bool on : {true, false}) {
+            Simulate::Toggle(toggle);
+            Host().Pump();
+            EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{path + (on ? " = true" : " = false")});
+            EXPECT_EQ(CoreText(path), on ? "true" : "false");
+        }
+        Core()->SetText(String::FromUtf8(path), L"true");
+        Host().Pump();
+        EXPECT_TRUE(toggle->IsOn()) << "the core's change moves the switch";
+        // The moved switch writes the core's value back once, as every two-way control does.
+        EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{path + " = true"});
     }
 }
 
