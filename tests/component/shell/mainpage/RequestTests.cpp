@@ -1,5 +1,8 @@
 // Page-name requests, device changes and re-navigation: what the main page selects and shows
 // when the panel is launched by name, when endpoints come and go, and when resources change.
+#include <algorithm>
+#include <cctype>
+
 #include "MainPageFixture.h"
 #include "appmodel/ActivationCommand.h"
 #include "support/ReportedErrors.h"
@@ -133,6 +136,43 @@ TEST_F(MainPageTest, TheDeviceListTabSelectsTheEndpointOfItsDeviceButton) {
     Run("select MainPageListView 0\nclick RecordingDeviceList[1]/DeviceButton");
     EXPECT_EQ(Shown(), "AudioDevicePage Line In");
     EXPECT_EQ(Selection(), (std::array<int32_t, 4>{-1, -1, 1, -1}));
+}
+
+// The device list tab's buttons pass the endpoint id their row was bound with; the core may
+// report other ids by the time of the click.
+TEST_F(MainPageTest, SelectingByEndpointIdPrefersThePlaybackListAndMatchesWholeIdsOnly) {
+    const std::string speakers = "{0.0.0.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a01}";
+    const std::string headphones = "{0.0.0.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a02}";
+    const std::string microphone = "{0.0.1.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a11}";
+    std::string microphoneUpper = microphone;
+    std::transform(microphoneUpper.begin(), microphoneUpper.end(), microphoneUpper.begin(), ::toupper);
+    // A recording endpoint that reports the headphones' id as its own.
+    Start("", "core set \"device[Line In].sEndpointId\" \"" + headphones + "\"");
+    Run("click RecordingDeviceList[1]/DeviceButton");
+    EXPECT_EQ(Shown(), "AudioDevicePage Headphones");
+    EXPECT_EQ(Selection(), (std::array<int32_t, 4>{-1, 1, -1, -1}));
+
+    struct Case {
+        const char* button;
+        std::string idNow; // the endpoint's id in the core at the click
+    };
+    const Case cases[] = {
+        {"PlaybackDeviceList[0]/DeviceButton", speakers + "0"}, // the row's id is only a prefix
+        {"RecordingDeviceList[0]/DeviceButton", microphoneUpper},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Run("select MainPageListView 0");
+        std::string endpoint = c.button[0] == 'P' ? "Speakers" : "Microphone";
+        Run("core set \"device[" + endpoint + "].sEndpointId\" \"" + c.idNow + "\"");
+        NavigationRecord navigations(ContentFrame());
+        TakeCoreCalls();
+        Run(std::string("click ") + c.button);
+        EXPECT_EQ(Shown(), "AudioMainPage");
+        EXPECT_EQ(Selection(), (std::array<int32_t, 4>{0, -1, -1, -1}));
+        EXPECT_EQ(navigations.Take(), std::vector<std::string>{});
+        EXPECT_EQ(SelectionMarks(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(MainPageTest, AQualifierChangeReadsTheBindingsAgainAndReopensTheChoice) {
