@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "CvnAudioCore/Common/RUniqueDispatcher.h"
 #include "MainPageFixture.h"
 #include "appmodel/ActivationCommand.h"
 #include "support/ReportedErrors.h"
@@ -58,6 +59,43 @@ TEST_F(MainPageTest, PageNameRequestsBecomeSelectionsOnceTheirListsAreReady) {
         EXPECT_EQ(Shown(), c.shown);
         if (*c.later) Run(c.later);
         EXPECT_EQ(Shown(), c.shownLater);
+        TearDown();
+    }
+}
+
+// Without the core's UI dispatcher the posted selections are not made, and the request is gone.
+TEST_F(MainPageTest, WithoutTheUiDispatcherAReadyRequestIsDroppedUnserved) {
+    using CvnAudioCore::Common::RUniqueDispatcher;
+    struct Case {
+        const char* scenario;
+        const char* request;
+        std::vector<std::string> log; // the main page's lines about the launch
+    };
+    const Case cases[] = {
+        {"", "AudioSettingsPage", {}},
+        {"laptop",
+         "LaunchCvnGen5SpkTrackEnroll",
+         {"CvnAudioComponent::MainPage::UpdateDeviceListView 244 LaunchCvnGen5SpkTrackEnroll IsExtMic=0",
+          "CvnAudioComponent::MainPage::UpdateDeviceListView 256 "
+          "EnpId={0.0.1.00000000}.{9b2e4d10-7c3a-4f5e-8d21-0c6a1e5f7b11} "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        Start(c.scenario, "");
+        auto dispatcher = RUniqueDispatcher::Dispatcher();
+        RUniqueDispatcher::Dispatcher(nullptr);
+        TakeLog();
+        Run(std::string("protocol ") + c.request);
+        std::vector<std::string> log;
+        for (auto& line : TakeLog())
+            if (line.rfind("CvnAudioComponent::MainPage::", 0) == 0) log.push_back(line);
+        RUniqueDispatcher::Dispatcher(dispatcher);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(Shown(), "AudioMainPage");
+        // Not pending: the device change that follows serves nothing.
+        Run("core set platform.IsRecordingDevicesReady false\ncore set platform.IsRecordingDevicesReady true");
+        EXPECT_EQ(Shown(), "AudioMainPage");
+        EXPECT_EQ(Selection(), (std::array<int32_t, 4>{0, -1, -1, -1}));
         TearDown();
     }
 }
