@@ -63,6 +63,18 @@ TEST_F(MainPageTest, PageNameRequestsBecomeSelectionsOnceTheirListsAreReady) {
     }
 }
 
+TEST_F(MainPageTest, ANavigationParameterThatIsNoStringIsRefused) {
+    Start("", "");
+    auto frame = Platform::make<Windows::UI::Xaml::Controls::Frame>();
+    EXPECT_THROW(frame->Navigate({L"CvnAudioComponent.MainPage", Windows::UI::Xaml::Interop::TypeKind::Custom},
+                                 Platform::box(int32_t{5})),
+                 Platform::InvalidCastException);
+    // A page without a parameter takes no request.
+    EXPECT_TRUE(frame->Navigate({L"CvnAudioComponent.MainPage", Windows::UI::Xaml::Interop::TypeKind::Custom}));
+    frame = nullptr;
+    Host().Pump();
+}
+
 // Without the core's UI dispatcher the posted selections are not made, and the request is gone.
 TEST_F(MainPageTest, WithoutTheUiDispatcherAReadyRequestIsDroppedUnserved) {
     using CvnAudioCore::Common::RUniqueDispatcher;
