@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsPageFixture.h"
+#include "support/ReportedErrors.h"
 
 namespace {
 
@@ -33,6 +34,27 @@ TEST_F(AudioInfoPageTest, ReadsTheVersionsAgainOnEachVisitOnly) {
     // The driver's information flag collapses the versions; they are read all the same.
     EXPECT_TRUE(Collapsed("VersionsPanel"));
     EXPECT_EQ(Text("DriverVersion"), "6.0.9600.1");
+}
+
+TEST_F(AudioInfoPageTest, AFailingReadStopsTheUpdateThereUntilTheNextVisit) {
+    Start();
+    Run("core set driver.IsInfoItemVisible false\ncore fail driver.DriverVersionText E_FAIL");
+    EXPECT_THROW(Show(L"AudioInfoPage"), Platform::Exception) << "the navigation's update raises";
+    // The page's first layout tries the update once more, and fails the same way.
+    Host().Pump();
+    auto reported = CvnTest::TakeReportedErrors();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].code, E_FAIL);
+    EXPECT_TRUE(Collapsed("VersionsPanel")) << "set before the failing read";
+    EXPECT_EQ(Text("DriverVersion"), "");
+    EXPECT_EQ(Text("UiVersion"), "") << "read after it";
+    EXPECT_EQ(Run("tree").find("Information"), std::string::npos) << "the labels come last";
+
+    Run("core fail driver.DriverVersionText 0");
+    Show(L"AudioInfoPage");
+    EXPECT_EQ(Text("DriverVersion"), "6.0.9549.1");
+    EXPECT_EQ(Text("UiVersion"), "1.0.312.0");
+    EXPECT_EQ(Text("@\"Information\""), "Information");
 }
 
 } // namespace
