@@ -6,40 +6,20 @@
 
 #include <string>
 
-#include "ElementQuery.h"
-#include "support/HostFixture.h"
-#include "xaml/Controls/Frame.h"
+#include "support/PageFrameFixture.h"
 #include "xaml/Controls/Primitives/ToggleButton.h"
 
 namespace CvnDeviceListTest {
 
-class DeviceListTest : public CvnTest::HostFixture {
+class DeviceListTest : public CvnTest::PageFrameFixture {
 protected:
-    void TearDown() override {
-        frame_ = nullptr; // the page goes while the UI thread is still there
-        CvnTest::HostFixture::TearDown();
-    }
-
     // The tab alone in a bare frame, over the scenario; the core's journal starts empty.
     void ShowAlone(const std::string& scenario = "") {
-        StartHost(scenario, {CvnHost::StartActivation::Kind::None, ""});
-        frame_ = Platform::make<Windows::UI::Xaml::Controls::Frame>();
-        Host().Window()->Content(frame_);
-        frame_->Navigate({L"CvnAudioComponent.AudioMainPage", Windows::UI::Xaml::Interop::TypeKind::Custom});
-        Host().Pump();
+        StartWithoutMainPage(scenario);
+        NavigateTo(L"AudioMainPage");
         TakeCoreCalls();
     }
 
-    template <class T = Windows::UI::Xaml::UIElement> Platform::ref<T> Find(const std::string& address) {
-        return CvnHost::FindElement(Host().Root(), address).as<T>();
-    }
-    // A property of an element as a person reads it.
-    std::string Read(const std::string& address, const wchar_t* property) {
-        auto value = CvnHost::ReadProperty(Find(address), property);
-        return value ? CvnHost::ValueText(*value).ToUtf8() : "(none)";
-    }
-    std::string Text(const std::string& address) { return CvnHost::ShownText(Find(address)).ToUtf8(); }
-    bool Collapsed(const std::string& address) { return CvnHost::IsCollapsed(Find(address)); }
     // "True", "False" or "null".
     std::string Checked(const std::string& address) {
         auto state = Find<Windows::UI::Xaml::Controls::Primitives::ToggleButton>(address)->IsChecked();
@@ -52,10 +32,7 @@ protected:
         return list + "[" + std::to_string(index) + "]/" + element;
     }
 
-    Platform::ref<Windows::UI::Xaml::Controls::Frame> Frame() const { return frame_; }
-
-private:
-    Platform::ref<Windows::UI::Xaml::Controls::Frame> frame_;
+    Platform::ref<Windows::UI::Xaml::Controls::Frame> Frame() const { return PageFrame(); }
 };
 
 } // namespace CvnDeviceListTest

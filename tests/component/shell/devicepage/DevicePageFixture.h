@@ -8,9 +8,7 @@
 
 #include "CvnAudioCore/CvnAudioCore.h"
 #include "CvnAudioCore/Testing/RCoreControl.h"
-#include "ElementQuery.h"
-#include "support/HostFixture.h"
-#include "xaml/Controls/Frame.h"
+#include "support/PageFrameFixture.h"
 #include "xaml/Controls/Slider.h"
 #include "xaml/Input/InputSimulation.h"
 
@@ -28,18 +26,13 @@ namespace Simulate = Windows::UI::Xaml::Input::Simulate;
 inline const std::vector<const wchar_t*> kFrames{L"ImpedanceFrame", L"ContentFrame1", L"ContentFrame2",
                                                  L"ContentFrame3",  L"ContentFrame4", L"ContentFrame5"};
 
-class DevicePageTest : public CvnTest::HostFixture {
+class DevicePageTest : public CvnTest::PageFrameFixture {
 protected:
     void SetUp() override {
-        StartHost("", {CvnHost::StartActivation::Kind::None, {}});
-        frame = Platform::make<Frame>();
-        Host().Window()->Content(frame);
+        StartWithoutMainPage();
+        BareFrame();
         Host().Pump();
         TakeCoreCalls(); // the start-up's
-    }
-    void TearDown() override {
-        frame = nullptr;
-        HostFixture::TearDown();
     }
 
     static ref<CvnAudioCore::Testing::RCoreControl> Core() { return CvnAudioCore::Testing::RCoreControl::Get(); }
@@ -58,16 +51,10 @@ protected:
 
     // Navigates the frame to a new device page with the parameter and runs the layout pass.
     ref<FrameworkElement> Open(const ref<Platform::Object>& parameter) {
-        frame->Navigate({L"CvnAudioComponent.AudioDevicePage", Windows::UI::Xaml::Interop::TypeKind::Custom},
-                        parameter);
-        Host().Pump();
-        return frame->Content().as<FrameworkElement>();
+        return NavigateTo(L"AudioDevicePage", parameter);
     }
     ref<FrameworkElement> Open(const std::string& device) { return Open(Device(device)); }
 
-    // An element of the window by a host address (@"Speakers Volume", ButtonMicBoostUp, ...).
-    ref<UIElement> Find(const std::string& address) { return CvnHost::FindElement(Host().Root(), address); }
-    template <class E> ref<E> Find(const std::string& address) { return Find(address).as<E>(); }
     static ref<UIElement> FindIn(const ref<FrameworkElement>& page, const std::string& address) {
         return CvnHost::FindElement(page, address);
     }
@@ -82,12 +69,6 @@ protected:
             return !shown;
         });
         return shown;
-    }
-
-    // A property of an element as the host's tree shows it.
-    static std::string Shown(const ref<UIElement>& element, const wchar_t* property) {
-        auto value = CvnHost::ReadProperty(element, property);
-        return value ? CvnHost::ValueText(*value).ToUtf8() : "(none)";
     }
 
     // The core's value as text.
@@ -115,7 +96,7 @@ protected:
         return shown;
     }
 
-    ref<Frame> frame;
+    const ref<Frame>& frame{PageFrame()};
 };
 
 } // namespace DevicePageTests

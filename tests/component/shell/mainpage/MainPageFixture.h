@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "CvnAudioCore/AudioDevice/RAudioDevice.h"
-#include "ElementQuery.h"
-#include "support/HostFixture.h"
+#include "support/PageFrameFixture.h"
 #include "xaml/Controls/Frame.h"
 #include "xaml/Controls/ListViewBase.h"
 
@@ -17,7 +16,7 @@ namespace CvnMainPageTest {
 
 using Platform::ref;
 
-class MainPageTest : public CvnTest::HostFixture {
+class MainPageTest : public CvnTest::PageFrameFixture {
 protected:
     // The host over the scenario, the core changed by the host commands in setup before the
     // panel starts, then the start activation.
@@ -31,16 +30,6 @@ protected:
     void StartWithRequest(const std::string& scenario, const std::string& setup, const std::string& request) {
         Start(scenario, setup, {CvnHost::StartActivation::Kind::Protocol, request});
     }
-
-    template <class T = Windows::UI::Xaml::UIElement> ref<T> Find(const std::string& address) {
-        return CvnHost::FindElement(Host().Root(), address).as<T>();
-    }
-    // A property of an element as a person reads it.
-    std::string Read(const std::string& address, const wchar_t* property) {
-        auto value = CvnHost::ReadProperty(Find(address), property);
-        return value ? CvnHost::ValueText(*value).ToUtf8() : "(none)";
-    }
-    bool Collapsed(const std::string& address) { return CvnHost::IsCollapsed(Find(address)); }
 
     ref<Windows::UI::Xaml::Controls::Frame> ContentFrame() {
         return Find<Windows::UI::Xaml::Controls::Frame>("MainContentFrame");
