@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "xaml/PropertyMacros.h"
 #include "runtime/Exception.h"
 #include "xaml/Application.h"
 #include "xaml/LayoutPass.h"
@@ -175,20 +176,10 @@ ref<Platform::Object> FrameworkElement::FindResource(const ref<Platform::Object>
     throw Platform::OutOfBoundsException(L"no resource with the key \"" + Platform::DisplayText(key) + L"\"");
 }
 
-#define CVN_FE_EVENT(Name, Handler, member)                                                                            \
-    EventRegistrationToken FrameworkElement::Name(Handler handler) {                                                   \
-        CheckAccess();                                                                                                 \
-        return member.add(std::move(handler));                                                                         \
-    }                                                                                                                  \
-    void FrameworkElement::Name(EventRegistrationToken token) {                                                        \
-        member.remove(token);                                                                                          \
-    }
-
-CVN_FE_EVENT(Loading, LoadingEventHandler, loading_)
-CVN_FE_EVENT(Loaded, RoutedEventHandler, loaded_)
-CVN_FE_EVENT(Unloaded, RoutedEventHandler, unloaded_)
-CVN_FE_EVENT(DataContextChanged, DataContextChangedEventHandler, dataContextChanged_)
-CVN_FE_EVENT(SizeChanged, SizeChangedEventHandler, sizeChanged_)
-#undef CVN_FE_EVENT
+CVN_EVENT_ACCESSORS(FrameworkElement, Loading, LoadingEventHandler, loading_)
+CVN_EVENT_ACCESSORS(FrameworkElement, Loaded, RoutedEventHandler, loaded_)
+CVN_EVENT_ACCESSORS(FrameworkElement, Unloaded, RoutedEventHandler, unloaded_)
+CVN_EVENT_ACCESSORS(FrameworkElement, DataContextChanged, DataContextChangedEventHandler, dataContextChanged_)
+CVN_EVENT_ACCESSORS(FrameworkElement, SizeChanged, SizeChangedEventHandler, sizeChanged_)
 
 } // namespace Windows::UI::Xaml

@@ -60,4 +60,15 @@ template <class T> T FromObject(const Platform::ref<Platform::Object>& o) {
         return dp;                                                                                                     \
     }
 
+// The two accessors of an element's event in the C++/WinRT shape: adding a handler is for the
+// element's own thread; removing one by its token works from anywhere.
+#define CVN_EVENT_ACCESSORS(Owner, Name, Handler, member)                                                              \
+    ::Windows::Foundation::EventRegistrationToken Owner::Name(Handler handler) {                                       \
+        CheckAccess();                                                                                                 \
+        return member.add(std::move(handler));                                                                         \
+    }                                                                                                                  \
+    void Owner::Name(::Windows::Foundation::EventRegistrationToken token) {                                            \
+        member.remove(token);                                                                                          \
+    }
+
 #pragma GCC visibility pop

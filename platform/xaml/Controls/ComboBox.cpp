@@ -1,5 +1,6 @@
 #include "xaml/Controls/ComboBox.h"
 
+#include "xaml/PropertyMacros.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
 namespace Windows::UI::Xaml::Controls {
@@ -31,20 +32,8 @@ void ComboBox::OnDependencyPropertyChanged(const ref<DependencyProperty>& dp, co
     (Platform::unbox<bool>(newValue) ? opened_ : closed_).raise(ref<Platform::Object>(self), ref<Platform::Object>());
 }
 
-EventRegistrationToken ComboBox::DropDownOpened(DropDownHandler handler) {
-    CheckAccess();
-    return opened_.add(std::move(handler));
-}
-void ComboBox::DropDownOpened(EventRegistrationToken token) {
-    opened_.remove(token);
-}
-EventRegistrationToken ComboBox::DropDownClosed(DropDownHandler handler) {
-    CheckAccess();
-    return closed_.add(std::move(handler));
-}
-void ComboBox::DropDownClosed(EventRegistrationToken token) {
-    closed_.remove(token);
-}
+CVN_EVENT_ACCESSORS(ComboBox, DropDownOpened, DropDownHandler, opened_)
+CVN_EVENT_ACCESSORS(ComboBox, DropDownClosed, DropDownHandler, closed_)
 
 namespace {
 void RegisterTypes(Markup::Details::XamlTypeRegistry& r) {

@@ -1,5 +1,6 @@
 #include "xaml/Controls/ContentDialog.h"
 
+#include "xaml/PropertyMacros.h"
 #include "runtime/Exception.h"
 #include "xaml/Controls/Primitives/Popup.h"
 #include "xaml/CoreDispatcher.h"
@@ -107,21 +108,12 @@ void ContentDialog::DescribeValues(std::vector<std::pair<String, String>>& out) 
     if (open_) out.emplace_back(L"IsOpen", L"True");
 }
 
-#define CVN_DIALOG_EVENT(Name, Handler, member)                                                                        \
-    EventRegistrationToken ContentDialog::Name(Handler handler) {                                                      \
-        CheckAccess();                                                                                                 \
-        return member.add(std::move(handler));                                                                         \
-    }                                                                                                                  \
-    void ContentDialog::Name(EventRegistrationToken token) {                                                           \
-        member.remove(token);                                                                                          \
-    }
-CVN_DIALOG_EVENT(Opened, ContentDialogOpenedHandler, opened_)
-CVN_DIALOG_EVENT(Closing, ContentDialogClosingHandler, closing_)
-CVN_DIALOG_EVENT(Closed, ContentDialogClosedHandler, closed_)
-CVN_DIALOG_EVENT(PrimaryButtonClick, ContentDialogButtonClickHandler, primary_)
-CVN_DIALOG_EVENT(SecondaryButtonClick, ContentDialogButtonClickHandler, secondary_)
-CVN_DIALOG_EVENT(CloseButtonClick, ContentDialogButtonClickHandler, close_)
-#undef CVN_DIALOG_EVENT
+CVN_EVENT_ACCESSORS(ContentDialog, Opened, ContentDialogOpenedHandler, opened_)
+CVN_EVENT_ACCESSORS(ContentDialog, Closing, ContentDialogClosingHandler, closing_)
+CVN_EVENT_ACCESSORS(ContentDialog, Closed, ContentDialogClosedHandler, closed_)
+CVN_EVENT_ACCESSORS(ContentDialog, PrimaryButtonClick, ContentDialogButtonClickHandler, primary_)
+CVN_EVENT_ACCESSORS(ContentDialog, SecondaryButtonClick, ContentDialogButtonClickHandler, secondary_)
+CVN_EVENT_ACCESSORS(ContentDialog, CloseButtonClick, ContentDialogButtonClickHandler, close_)
 
 namespace {
 void RegisterTypes(Markup::Details::XamlTypeRegistry& r) {

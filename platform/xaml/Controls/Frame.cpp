@@ -1,5 +1,6 @@
 #include "xaml/Controls/Frame.h"
 
+#include "xaml/PropertyMacros.h"
 #include "xaml/Application.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
@@ -86,26 +87,8 @@ bool Frame::Navigate(Interop::TypeName type, ref<Platform::Object> parameter) {
     return true;
 }
 
-EventRegistrationToken Frame::Navigated(Navigation::NavigatedEventHandler handler) {
-    CheckAccess();
-    return navigated_.add(std::move(handler));
-}
-void Frame::Navigated(EventRegistrationToken token) {
-    navigated_.remove(token);
-}
-EventRegistrationToken Frame::Navigating(Navigation::NavigatingCancelEventHandler handler) {
-    CheckAccess();
-    return navigating_.add(std::move(handler));
-}
-void Frame::Navigating(EventRegistrationToken token) {
-    navigating_.remove(token);
-}
-EventRegistrationToken Frame::NavigationFailed(Navigation::NavigationFailedEventHandler handler) {
-    CheckAccess();
-    return failed_.add(std::move(handler));
-}
-void Frame::NavigationFailed(EventRegistrationToken token) {
-    failed_.remove(token);
-}
+CVN_EVENT_ACCESSORS(Frame, Navigated, Navigation::NavigatedEventHandler, navigated_)
+CVN_EVENT_ACCESSORS(Frame, Navigating, Navigation::NavigatingCancelEventHandler, navigating_)
+CVN_EVENT_ACCESSORS(Frame, NavigationFailed, Navigation::NavigationFailedEventHandler, failed_)
 
 } // namespace Windows::UI::Xaml::Controls

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "xaml/PropertyMacros.h"
 #include "runtime/ErrorReport.h"
 
 #include "xaml/CoreDispatcher.h"
@@ -168,20 +169,8 @@ void ListViewBase::OnItemInvoked(int32_t index) {
     if (SelectionMode() != ListViewSelectionMode::None) SelectedIndex(index);
 }
 
-EventRegistrationToken ListViewBase::ItemClick(ItemClickEventHandler handler) {
-    CheckAccess();
-    return itemClick_.add(std::move(handler));
-}
-void ListViewBase::ItemClick(EventRegistrationToken token) {
-    itemClick_.remove(token);
-}
-EventRegistrationToken ListViewBase::ContainerContentChanging(ContainerContentChangingHandler handler) {
-    CheckAccess();
-    return containerContentChanging_.add(std::move(handler));
-}
-void ListViewBase::ContainerContentChanging(EventRegistrationToken token) {
-    containerContentChanging_.remove(token);
-}
+CVN_EVENT_ACCESSORS(ListViewBase, ItemClick, ItemClickEventHandler, itemClick_)
+CVN_EVENT_ACCESSORS(ListViewBase, ContainerContentChanging, ContainerContentChangingHandler, containerContentChanging_)
 
 namespace {
 // The release reaches the container unhandled: the list that owns it invokes its item.

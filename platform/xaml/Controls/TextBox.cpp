@@ -1,5 +1,6 @@
 #include "xaml/Controls/TextBox.h"
 
+#include "xaml/PropertyMacros.h"
 #include "xaml/CoreDispatcher.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
@@ -61,18 +62,9 @@ void TextBox::OnInputEvent(const ref<RoutedEvent>& e, const ref<RoutedEventArgs>
     }
 }
 
-#define CVN_TEXTBOX_EVENT(Name, Handler, member)                                                                       \
-    EventRegistrationToken TextBox::Name(Handler handler) {                                                            \
-        CheckAccess();                                                                                                 \
-        return member.add(std::move(handler));                                                                         \
-    }                                                                                                                  \
-    void TextBox::Name(EventRegistrationToken token) {                                                                 \
-        member.remove(token);                                                                                          \
-    }
-CVN_TEXTBOX_EVENT(TextChanged, TextChangedEventHandler, textChanged_)
-CVN_TEXTBOX_EVENT(BeforeTextChanging, BeforeTextChangingHandler, beforeTextChanging_)
-CVN_TEXTBOX_EVENT(TextChanging, TextChangingHandler, textChanging_)
-#undef CVN_TEXTBOX_EVENT
+CVN_EVENT_ACCESSORS(TextBox, TextChanged, TextChangedEventHandler, textChanged_)
+CVN_EVENT_ACCESSORS(TextBox, BeforeTextChanging, BeforeTextChangingHandler, beforeTextChanging_)
+CVN_EVENT_ACCESSORS(TextBox, TextChanging, TextChangingHandler, textChanging_)
 
 namespace {
 void RegisterTypes(Markup::Details::XamlTypeRegistry& r) {

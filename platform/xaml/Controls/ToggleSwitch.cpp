@@ -1,5 +1,6 @@
 #include "xaml/Controls/ToggleSwitch.h"
 
+#include "xaml/PropertyMacros.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
 namespace Windows::UI::Xaml::Controls {
@@ -17,14 +18,7 @@ CVN_REGISTER_DP(ToggleSwitch, OffContent, ref<Platform::Object>, box(Platform::S
 ToggleSwitch::ToggleSwitch() = default;
 ToggleSwitch::~ToggleSwitch() = default;
 
-EventRegistrationToken ToggleSwitch::Toggled(RoutedEventHandler handler) {
-    CheckAccess();
-    return toggled_.add(std::move(handler));
-}
-
-void ToggleSwitch::Toggled(EventRegistrationToken token) {
-    toggled_.remove(token);
-}
+CVN_EVENT_ACCESSORS(ToggleSwitch, Toggled, RoutedEventHandler, toggled_)
 
 void ToggleSwitch::OnToggled() {
     ref<ToggleSwitch> self(this);

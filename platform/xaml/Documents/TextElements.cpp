@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "xaml/PropertyMacros.h"
 #include "appmodel/Launcher.h"
 #include "runtime/Exception.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
@@ -151,14 +152,7 @@ void Span::OnInlinesChanged() {
 
 CVN_REGISTER_DP(Hyperlink, NavigateUri, ref<Windows::Foundation::Uri>, nullptr, nullptr)
 
-EventRegistrationToken Hyperlink::Click(HyperlinkClickHandler handler) {
-    CheckAccess();
-    return click_.add(std::move(handler));
-}
-
-void Hyperlink::Click(EventRegistrationToken token) {
-    click_.remove(token);
-}
+CVN_EVENT_ACCESSORS(Hyperlink, Click, HyperlinkClickHandler, click_)
 
 void Hyperlink::OnClick() {
     CheckAccess();

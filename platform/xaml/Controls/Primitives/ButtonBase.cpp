@@ -1,5 +1,6 @@
 #include "xaml/Controls/Primitives/ButtonBase.h"
 
+#include "xaml/PropertyMacros.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
 namespace Windows::UI::Xaml::Controls::Primitives {
@@ -16,14 +17,7 @@ CVN_REGISTER_DP(ButtonBase, IsPointerOver, bool, box(false), nullptr)
 ButtonBase::ButtonBase() = default;
 ButtonBase::~ButtonBase() = default;
 
-EventRegistrationToken ButtonBase::Click(RoutedEventHandler handler) {
-    CheckAccess();
-    return click_.add(std::move(handler));
-}
-
-void ButtonBase::Click(EventRegistrationToken token) {
-    click_.remove(token);
-}
+CVN_EVENT_ACCESSORS(ButtonBase, Click, RoutedEventHandler, click_)
 
 void ButtonBase::OnClick() {
     ref<ButtonBase> self(this);

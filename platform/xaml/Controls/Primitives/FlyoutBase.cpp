@@ -1,5 +1,6 @@
 #include "xaml/Controls/Primitives/FlyoutBase.h"
 
+#include "xaml/PropertyMacros.h"
 #include "runtime/Exception.h"
 #include "xaml/Controls/Button.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
@@ -57,18 +58,10 @@ void FlyoutBase::Hide() {
     closed_.raise(ref<Platform::Object>(self), ref<Platform::Object>());
 }
 
-#define CVN_FLYOUT_EVENT(Class, Name, Handler, member)                                                                 \
-    EventRegistrationToken Class::Name(Handler handler) {                                                              \
-        CheckAccess();                                                                                                 \
-        return member.add(std::move(handler));                                                                         \
-    }                                                                                                                  \
-    void Class::Name(EventRegistrationToken token) {                                                                   \
-        member.remove(token);                                                                                          \
-    }
-CVN_FLYOUT_EVENT(FlyoutBase, Opening, FlyoutHandler, opening_)
-CVN_FLYOUT_EVENT(FlyoutBase, Opened, FlyoutHandler, opened_)
-CVN_FLYOUT_EVENT(FlyoutBase, Closing, ClosingHandler, closing_)
-CVN_FLYOUT_EVENT(FlyoutBase, Closed, FlyoutHandler, closed_)
+CVN_EVENT_ACCESSORS(FlyoutBase, Opening, FlyoutHandler, opening_)
+CVN_EVENT_ACCESSORS(FlyoutBase, Opened, FlyoutHandler, opened_)
+CVN_EVENT_ACCESSORS(FlyoutBase, Closing, ClosingHandler, closing_)
+CVN_EVENT_ACCESSORS(FlyoutBase, Closed, FlyoutHandler, closed_)
 
 } // namespace Windows::UI::Xaml::Controls::Primitives
 
@@ -104,8 +97,7 @@ void Flyout::OnDependencyPropertyChanged(const ref<DependencyProperty>& dp, cons
 }
 
 CVN_REGISTER_DP(MenuFlyoutItem, Text, Platform::String, nullptr, nullptr)
-CVN_FLYOUT_EVENT(MenuFlyoutItem, Click, RoutedEventHandler, click_)
-#undef CVN_FLYOUT_EVENT
+CVN_EVENT_ACCESSORS(MenuFlyoutItem, Click, RoutedEventHandler, click_)
 
 void MenuFlyoutItem::OnClick() {
     ref<MenuFlyoutItem> self(this);

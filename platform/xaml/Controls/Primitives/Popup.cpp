@@ -1,5 +1,6 @@
 #include "xaml/Controls/Primitives/Popup.h"
 
+#include "xaml/PropertyMacros.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
 namespace Windows::UI::Xaml::Controls::Primitives {
@@ -81,20 +82,8 @@ void Popup::OnDependencyPropertyChanged(const ref<DependencyProperty>& dp, const
     }
 }
 
-EventRegistrationToken Popup::Opened(PopupHandler handler) {
-    CheckAccess();
-    return opened_.add(std::move(handler));
-}
-void Popup::Opened(EventRegistrationToken token) {
-    opened_.remove(token);
-}
-EventRegistrationToken Popup::Closed(PopupHandler handler) {
-    CheckAccess();
-    return closed_.add(std::move(handler));
-}
-void Popup::Closed(EventRegistrationToken token) {
-    closed_.remove(token);
-}
+CVN_EVENT_ACCESSORS(Popup, Opened, PopupHandler, opened_)
+CVN_EVENT_ACCESSORS(Popup, Closed, PopupHandler, closed_)
 
 namespace {
 void RegisterTypes(Markup::Details::XamlTypeRegistry& r) {

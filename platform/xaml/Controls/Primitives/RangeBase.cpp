@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "xaml/PropertyMacros.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
 namespace Windows::UI::Xaml::Controls::Primitives {
@@ -59,14 +60,7 @@ void RangeBase::OnValueChanged(double oldValue, double newValue) {
                         Platform::make<RangeBaseValueChangedEventArgs>(self, oldValue, newValue));
 }
 
-EventRegistrationToken RangeBase::ValueChanged(RangeBaseValueChangedEventHandler handler) {
-    CheckAccess();
-    return valueChanged_.add(std::move(handler));
-}
-
-void RangeBase::ValueChanged(EventRegistrationToken token) {
-    valueChanged_.remove(token);
-}
+CVN_EVENT_ACCESSORS(RangeBase, ValueChanged, RangeBaseValueChangedEventHandler, valueChanged_)
 
 void RangeBase::DescribeValues(std::vector<std::pair<Platform::String, Platform::String>>& out) const {
     Control::DescribeValues(out);

@@ -1,5 +1,6 @@
 #include "xaml/Controls/Primitives/Selector.h"
 
+#include "xaml/PropertyMacros.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
 namespace Windows::UI::Xaml::Controls {
@@ -55,14 +56,7 @@ ref<DependencyProperty> Selector::SelectedItemProperty() {
 Selector::Selector() = default;
 Selector::~Selector() = default;
 
-EventRegistrationToken Selector::SelectionChanged(SelectionChangedEventHandler handler) {
-    CheckAccess();
-    return selectionChanged_.add(std::move(handler));
-}
-
-void Selector::SelectionChanged(EventRegistrationToken token) {
-    selectionChanged_.remove(token);
-}
+CVN_EVENT_ACCESSORS(Selector, SelectionChanged, SelectionChangedEventHandler, selectionChanged_)
 
 ref<Platform::Object> Selector::CoerceDependencyPropertyValue(const ref<DependencyProperty>& dp,
                                                               ref<Platform::Object> value) {

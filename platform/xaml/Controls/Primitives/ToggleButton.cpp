@@ -1,5 +1,6 @@
 #include "xaml/Controls/Primitives/ToggleButton.h"
 
+#include "xaml/PropertyMacros.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
 namespace Windows::UI::Xaml::Controls::Primitives {
@@ -83,18 +84,9 @@ void ToggleButton::DescribeValues(std::vector<std::pair<Platform::String, Platfo
     }
 }
 
-#define CVN_TOGGLE_EVENT(Name, member)                                                                                 \
-    EventRegistrationToken ToggleButton::Name(RoutedEventHandler handler) {                                            \
-        CheckAccess();                                                                                                 \
-        return member.add(std::move(handler));                                                                         \
-    }                                                                                                                  \
-    void ToggleButton::Name(EventRegistrationToken token) {                                                            \
-        member.remove(token);                                                                                          \
-    }
-CVN_TOGGLE_EVENT(Checked, checked_)
-CVN_TOGGLE_EVENT(Unchecked, unchecked_)
-CVN_TOGGLE_EVENT(Indeterminate, indeterminate_)
-#undef CVN_TOGGLE_EVENT
+CVN_EVENT_ACCESSORS(ToggleButton, Checked, RoutedEventHandler, checked_)
+CVN_EVENT_ACCESSORS(ToggleButton, Unchecked, RoutedEventHandler, unchecked_)
+CVN_EVENT_ACCESSORS(ToggleButton, Indeterminate, RoutedEventHandler, indeterminate_)
 
 namespace {
 void RegisterTypes(Markup::Details::XamlTypeRegistry& r) {

@@ -23,13 +23,7 @@ CVN_REGISTER_DP(Timeline, AutoReverse, bool, box(false), nullptr)
 CVN_REGISTER_DP(Timeline, RepeatBehavior, Animation::RepeatBehavior, box(Animation::RepeatBehavior{}), nullptr)
 CVN_REGISTER_DP(Timeline, FillBehavior, Animation::FillBehavior, box(Animation::FillBehavior::HoldEnd), nullptr)
 
-EventRegistrationToken Timeline::Completed(CompletedHandler handler) {
-    CheckAccess();
-    return completed_.add(std::move(handler));
-}
-void Timeline::Completed(EventRegistrationToken token) {
-    completed_.remove(token);
-}
+CVN_EVENT_ACCESSORS(Timeline, Completed, CompletedHandler, completed_)
 void Timeline::RaiseCompleted() {
     ref<Timeline> self(this);
     completed_.raise(ref<Platform::Object>(self), ref<Platform::Object>());

@@ -117,20 +117,8 @@ void BitmapImage::SetSource(const ref<IRandomAccessStream>& stream) {
     Opened(size.width, size.height);
 }
 
-EventRegistrationToken BitmapImage::ImageOpened(RoutedEventHandler handler) {
-    CheckAccess();
-    return opened_.add(std::move(handler));
-}
-void BitmapImage::ImageOpened(EventRegistrationToken token) {
-    opened_.remove(token);
-}
-EventRegistrationToken BitmapImage::ImageFailed(ExceptionRoutedEventHandler handler) {
-    CheckAccess();
-    return failed_.add(std::move(handler));
-}
-void BitmapImage::ImageFailed(EventRegistrationToken token) {
-    failed_.remove(token);
-}
+CVN_EVENT_ACCESSORS(BitmapImage, ImageOpened, RoutedEventHandler, opened_)
+CVN_EVENT_ACCESSORS(BitmapImage, ImageFailed, ExceptionRoutedEventHandler, failed_)
 
 // WriteableBitmap
 
