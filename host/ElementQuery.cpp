@@ -221,6 +221,12 @@ bool IsCollapsed(const ref<UIElement>& element) {
     return element->Visibility() == Windows::UI::Xaml::Visibility::Collapsed;
 }
 
+bool IsShown(const ref<UIElement>& element) {
+    for (auto e = element; e; e = e->VisualParent())
+        if (IsCollapsed(e)) return false;
+    return true;
+}
+
 void ForEachElement(const ref<UIElement>& root, const std::function<bool(const ref<UIElement>&, int)>& visit) {
     struct Walk {
         const std::function<bool(const ref<UIElement>&, int)>& visit;

@@ -41,6 +41,8 @@ Platform::String TypeLabel(const Platform::Object& element);
 Platform::String ShownText(const Platform::ref<Platform::Object>& element);
 
 bool IsCollapsed(const Platform::ref<Windows::UI::Xaml::UIElement>& element);
+// Neither the element nor any element around it is collapsed: a person sees it.
+bool IsShown(const Platform::ref<Windows::UI::Xaml::UIElement>& element);
 
 // Every element of the visual subtree below root, root first, in document order, with its depth
 // below root. visit answers whether to go into the element's children.

@@ -58,6 +58,8 @@ protected:
     // What the element shows, as the tree prints it.
     std::string Text(const std::string& address) { return CvnHost::ShownText(Find(address)).ToUtf8(); }
     bool Collapsed(const std::string& address) { return CvnHost::IsCollapsed(Find(address)); }
+    // Shown to a person: neither it nor anything around it collapsed.
+    bool Visible(const std::string& address) { return CvnHost::IsShown(Find(address)); }
 
 private:
     Platform::ref<Windows::UI::Xaml::Controls::Frame> frame_;

@@ -16,7 +16,8 @@ TEST_F(AudioInfoPageTest, ShowsTheVersionsOfTheScenario) {
         EXPECT_EQ(Text("@\"" + std::string(label) + "\""), label);
     EXPECT_EQ(Text("UiVersion"), "1.0.312.0");
     EXPECT_EQ(Text("DriverVersion"), "6.0.9549.1");
-    EXPECT_FALSE(Collapsed("VersionsPanel"));
+    EXPECT_TRUE(Visible("UiVersion"));
+    EXPECT_TRUE(Visible("DriverVersion"));
     EXPECT_TRUE(TakeCoreCalls().empty()) << "the page only reads";
 }
 
@@ -31,8 +32,11 @@ TEST_F(AudioInfoPageTest, ReadsTheVersionsAgainOnEachVisitOnly) {
 
     Show(L"AudioInfoPage");
     EXPECT_EQ(Text("UiVersion"), "2.0.1.0");
-    // The driver's information flag collapses the versions; they are read all the same.
+    // The driver's information flag hides the user-interface version row; the driver version still shows.
     EXPECT_TRUE(Collapsed("VersionsPanel"));
+    EXPECT_FALSE(Visible("UiVersion"));
+    EXPECT_TRUE(Visible("DriverVersion"));
+    EXPECT_TRUE(Visible("@\"Driver Version\""));
     EXPECT_EQ(Text("DriverVersion"), "6.0.9600.1");
 }
 
