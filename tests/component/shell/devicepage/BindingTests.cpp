@@ -117,7 +117,7 @@ TEST_F(BindingTest, TheCoresChangesMoveTheControls) {
     EXPECT_EQ(volume->Value(), static_cast<double>(0.1f)) << "the core's Single, widened";
 }
 
-TEST_F(BindingTest, AnIndeterminateCheckBoxWritesFalse) {
+TEST_F(BindingTest, UncheckingABoxWritesFalseOnceAndAnIndeterminateStateWritesFalse) {
     struct Case {
         const char* device;
         const char* path;
@@ -135,12 +135,21 @@ TEST_F(BindingTest, AnIndeterminateCheckBoxWritesFalse) {
         auto box = Find<CheckBox>(c.box);
         ASSERT_TRUE(box->IsChecked() && box->IsChecked()->Value());
         TakeCoreCalls();
-        Simulate::Click(box); // checked → indeterminate
-        // The core's false then replaces the indeterminate state, and is written once more.
+        // One user action, one write: a click on a checked box unchecks it.
+        Simulate::Click(box);
         const std::string written = std::string(c.path) + " = false";
-        EXPECT_EQ(TakeCoreCalls(), (std::vector<std::string>{written, written}));
-        ASSERT_TRUE(box->IsChecked()) << "the core's false comes back";
+        EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{written});
+        ASSERT_TRUE(box->IsChecked());
         EXPECT_FALSE(box->IsChecked()->Value());
+        EXPECT_EQ(CoreText(c.path), "false");
+
+        // The indeterminate state, which only a program can set here, writes false too.
+        Core()->SetText(String::FromUtf8(c.path), L"true");
+        TakeCoreCalls();
+        box->IsChecked(Platform::ref<Platform::IBox<bool>>{});
+        Host().Pump();
+        EXPECT_EQ(TakeCoreCalls().front(), written);
+        EXPECT_EQ(CoreText(c.path), "false");
     }
 }
 
