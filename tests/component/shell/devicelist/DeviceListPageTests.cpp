@@ -255,14 +255,21 @@ TEST_F(DeviceListTest, RestoreDefaultsCallsTheCoreOnlyWhileMultiStreamIsEnabled)
     EXPECT_EQ(TakeCoreCalls().front(), "core.RestoreDefaults()");
 }
 
-TEST_F(DeviceListTest, AnEndpointWithoutItsPictureHasNoDeviceButtonAndNoFlagIcons) {
+TEST_F(DeviceListTest, AnEndpointWithoutItsPictureLosesItsDeviceButtonAndImagePanelsOnly) {
     ShowAlone();
     Run(R"(core add-device { "id": "{0.0.0.00000000}.{hidden}", "name": "Hidden Output", "flow": "render", "formFactor": "Speakers", "ShowImage": false })");
     auto in = [&](const char* element) { return InRow(kPlayback, 3, element); };
     EXPECT_EQ(Text(in("DeviceName")), "Hidden Output");
-    EXPECT_TRUE(Collapsed(in("DeviceButton")));
-    EXPECT_TRUE(Collapsed(in("FlagsPanel")));
-    EXPECT_TRUE(Collapsed(in("FlagsGrid")));
+    EXPECT_FALSE(Visible(in("DeviceButton")));
+    EXPECT_FALSE(Visible(in("DeviceImageFrame")));
+    EXPECT_FALSE(Visible(in("DeviceImageShade")));
+    // Its default flags stay, and make it the default from here.
+    EXPECT_TRUE(Visible(in("DefaultCheckBox")));
+    EXPECT_TRUE(Visible(in("DefaultCommunicationCheckBox")));
+    Run("check " + in("DefaultCheckBox"));
+    EXPECT_EQ(TakeCoreCalls().front(), "device[Hidden Output].IsDefaultDevice = true");
+    EXPECT_EQ(Core("device[Hidden Output].IsDefaultDevice"), "true");
+    EXPECT_TRUE(Visible(in("DefaultIcon")));
     // Read once: a later change is not followed.
     Run("core set \"device[Hidden Output].ShowImage\" true");
     EXPECT_TRUE(Collapsed(in("DeviceButton")));
