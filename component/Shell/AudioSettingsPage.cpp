@@ -2,6 +2,7 @@
 
 #include "App/ActivatableClass.h"
 #include "XamlBindingInfo/PageNavigation.h"
+#include "XamlBindingInfo/RadioPairRows.h"
 #include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
@@ -45,7 +46,6 @@ void AudioSettingsPage::ShowJackPage() {
 
 void AudioSettingsPage_obj1_Bindings::Declare(Rows& rows) {
     using namespace XamlBindingInfo;
-    const Converter reverse{L"ReverseStateConverter"};
     auto AC = rows.root() / CVN_MEMBER(AC);
 
     auto driver = AC / CVN_MEMBER(DriverInformation);
@@ -53,14 +53,9 @@ void AudioSettingsPage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneTime(5, Targets::Visibility, driver / CVN_MEMBER(RenderMultiStreamVisible));
     rows.oneTime(6, Targets::Visibility, driver / CVN_MEMBER(CaptureMultiStreamVisible));
     rows.oneTime(7, Targets::Visibility, driver / CVN_MEMBER(CombinedMultiStreamVisible));
-    // A radio pair over one flag: the first button shows it reversed, only the second writes back.
-    auto radioPair = [&](int32_t first, int32_t second, const auto& flag) {
-        rows.oneWay(first, Targets::IsChecked, flag, reverse);
-        rows.twoWay(second, Targets::IsChecked, flag, WriteBack::IndeterminateAsFalse{});
-    };
-    radioPair(10, 11, driver / CVN_MEMBER(CombinedMultiStreamEnable));
-    radioPair(13, 14, driver / CVN_MEMBER(CaptureMultiStreamEnable));
-    radioPair(16, 17, driver / CVN_MEMBER(RenderMultiStreamEnable));
+    RadioPair(rows, 10, 11, driver / CVN_MEMBER(CombinedMultiStreamEnable));
+    RadioPair(rows, 13, 14, driver / CVN_MEMBER(CaptureMultiStreamEnable));
+    RadioPair(rows, 16, 17, driver / CVN_MEMBER(RenderMultiStreamEnable));
 
     auto skin = AC / CVN_MEMBER(Skin);
     rows.oneTime(4, Targets::Visibility, skin / CVN_MEMBER(IsKemoraEdition));

@@ -437,8 +437,8 @@ public:
     }
 
     // An element loaded on demand and the bound elements inside it, in document order.
-    Rows& deferred(int32_t id, std::initializer_list<int32_t> inside) {
-        plan_.AddDeferred(id, std::vector<int32_t>(inside));
+    Rows& deferred(int32_t id, std::vector<int32_t> inside) {
+        plan_.AddDeferred(id, std::move(inside));
         return *this;
     }
 
