@@ -66,7 +66,8 @@ std::optional<ref<Platform::Object>> ReadApplicationMember(const ref<Platform::O
 
 // "Windows.Foundation.IReference`1<Windows.UI.Xaml.Visibility>" -> "Windows.UI.Xaml.Visibility"
 String BoxedTypeName(const Platform::Object& boxed) {
-    std::wstring_view n = boxed.GetRuntimeClassName().View();
+    String name = boxed.GetRuntimeClassName(); // the view below reads it
+    std::wstring_view n = name.View();
     auto open = n.find(L'<');
     if (open == std::wstring_view::npos || n.back() != L'>') return {};
     return String(n.substr(open + 1, n.size() - open - 2));
