@@ -231,6 +231,7 @@ std::string CommandRunner::CommandList() {
   prelaunch ARG                  background ARG
   core get PATH | set PATH VALUE | plug JACK | unplug JACK | add-device JSON | remove-device NAME
        suspend | resume | notify CODE VALUE [TEXT] | fail PATH CODE | changed PATH [NAME] | calls
+       answer PATH [VALUE]       a method's answer from now on (without VALUE: its own again)
   app dialog-flag on|off|get     app rpc-text
   qualifier KEY VALUE            titlebar HEIGHT RIGHTINSET  accent R G B   window
   get NAME PROP                  expect NAME PROP VALUE      expect core PATH VALUE
@@ -347,7 +348,8 @@ void CommandRunner::Core(const Args& a) {
     if (sub == "get") {
         out_ << core->GetText(Wide(a.At(2, "a PATH"))).ToUtf8() << '\n';
     } else if (sub == "set") {
-        core->SetText(Wide(a.At(2, "a PATH")), Wide(a.At(3, "a VALUE")));
+        a.At(3, "a VALUE");
+        core->SetText(Wide(a.At(2, "a PATH")), Wide(a.Rest(3))); // a list or a record as JSON, blanks and all
     } else if (sub == "plug" || sub == "unplug") {
         core->PlugJack(Wide(a.At(2, "a JACK")), sub == "plug");
     } else if (sub == "add-device") {
@@ -367,6 +369,12 @@ void CommandRunner::Core(const Args& a) {
         core->WaitForCoreThread();
     } else if (sub == "fail") {
         core->Fail(Wide(a.At(2, "a PATH")), ParseResultCode(a.At(3, "a CODE")));
+    } else if (sub == "answer") {
+        String path = Wide(a.At(2, "a PATH"));
+        if (a.words.size() > 3)
+            core->SetAnswer(path, Wide(a.Rest(3)));
+        else
+            core->ClearAnswer(path);
     } else if (sub == "changed") {
         std::string path = a.At(2, "a PATH");
         if (a.words.size() > 3 && !a.words[3].text.empty()) path += "." + a.words[3].text;
@@ -463,6 +471,9 @@ void CommandRunner::Expect(const Args& a) {
     if (what == "core" && a.words.size() == 4) {
         subject = "core " + a.words[2].text;
         actual = CoreControl()->GetText(Wide(a.words[2].text)).ToUtf8();
+        // A string compares as it reads, without the quotes the core's text gives it.
+        if (actual.size() >= 2 && actual.front() == '"' && actual.back() == '"')
+            actual = actual.substr(1, actual.size() - 2);
         expected = a.words[3].text;
     } else {
         const std::string& prop = a.At(2, "a PROP");

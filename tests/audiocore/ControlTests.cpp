@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "CoreFixture.h"
@@ -141,6 +142,50 @@ TEST_F(CoreTest, ControlChangesMembersAsTheDriverWould) {
     }
     // A value boxed as another type is the caller's cast error.
     EXPECT_THROW(control->SetValue(L"device[Speakers].Volume", Platform::box(1.0)), Platform::InvalidCastException);
+}
+
+TEST_F(CoreTest, AMethodGivesTheAnswerSetForItUntilItIsCleared) {
+    auto mic = DeviceNamed(L"Microphone");
+    const wchar_t* method = L"device[Microphone].RestartRecorder";
+    control->TakeJournal();
+    EXPECT_EQ(mic->RestartRecorder(), 0);
+
+    control->SetAnswer(method, L"1");
+    EXPECT_EQ(mic->RestartRecorder(), 1);
+    EXPECT_EQ(mic->RestartRecorder(), 1) << "until cleared";
+    auto lines = Strings(control->Describe(L"device[Microphone]"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), L"RestartRecorder(): Int32 answers 1"), lines.end());
+    EXPECT_EQ(DeviceNamed(L"Speakers")->RestartRecorder(), 0) << "only that endpoint's";
+
+    // A failure still comes first, and the call is journaled either way.
+    control->Fail(method, E_ACCESSDENIED);
+    EXPECT_THROW(mic->RestartRecorder(), Platform::AccessDeniedException);
+    control->Fail(method, S_OK);
+    EXPECT_EQ(mic->RestartRecorder(), 1);
+
+    control->ClearAnswer(method);
+    EXPECT_EQ(mic->RestartRecorder(), 0);
+    lines = Strings(control->Describe(L"device[Microphone]"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), L"RestartRecorder(): Int32"), lines.end());
+    const std::wstring m = L"device[Microphone].RestartRecorder()", s = L"device[Speakers].RestartRecorder()";
+    EXPECT_EQ(Strings(control->TakeJournal()), (std::vector<std::wstring>{m, m, m, s, m, m, m}));
+
+    // Only a method that answers takes an answer, and only one of its type.
+    const std::pair<const wchar_t*, const char*> refused[] = {
+        {L"device[Microphone].Volume", "names no method that answers"},
+        {L"device[Microphone].StepMicBoost", "names no method that answers"},
+        {L"device[Microphone].Nothing", "has no member Nothing"},
+    };
+    for (auto& [path, why] : refused) {
+        try {
+            control->SetAnswer(path, L"1");
+            ADD_FAILURE() << "accepted: " << why;
+        } catch (const Platform::InvalidArgumentException& e) {
+            EXPECT_NE(e.Message().ToUtf8().find(why), std::string::npos) << e.Message().ToUtf8();
+        }
+    }
+    EXPECT_THROW(control->SetAnswer(method, L"one"), Platform::InvalidArgumentException);
+    EXPECT_EQ(mic->RestartRecorder(), 0);
 }
 
 } // namespace CoreTest

@@ -96,6 +96,10 @@ void RAudioDeviceImpl::StepMicBoost(int32_t step) {
     MicBoostNum_.Assign(static_cast<int32_t>(next));
 }
 
+int32_t RAudioDeviceImpl::RestartRecorder() {
+    return RestartRecorderMethod_.Call({}, [] { return int32_t{0}; });
+}
+
 void RAudioDeviceImpl::UpdateVolumeMeter() {
     VolumeMultipleMeter_.Force(Volume_.Peek() * Meter_.Peek());
 }

@@ -26,10 +26,12 @@ public:
     CVN_RAUDIODEVICEPRIVATEUSE_PROPERTIES(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)
     CVN_RAUDIODEVICE_PROPERTIES(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)
     CVN_CORE_METHOD(StepMicBoost)
+    CVN_CORE_ANSWERING_METHOD(int32_t, RestartRecorder)
 
     RAudioDeviceImpl();
 
     void StepMicBoost(int32_t step) override;
+    int32_t RestartRecorder() override;
 
     // Called when this endpoint becomes a default (communication: the default communication
     // endpoint); the platform takes the flag from the previous one.

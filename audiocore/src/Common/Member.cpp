@@ -42,6 +42,15 @@ String MemberBase::ValueText() const {
 void MemberBase::SetJson(const Json&, const JsonPlace& place) {
     place.Fail("names a method, not a value");
 }
+void MemberBase::SetItemBoxed(uint32_t, const ref<Platform::Object>&) {
+    Refuse(L"holds no items that can be set");
+}
+void MemberBase::SetItemText(uint32_t, const String&) {
+    Refuse(L"holds no items that can be set");
+}
+void MemberBase::SetAnswer(const std::optional<String>&) {
+    Refuse(L"is no method that answers");
+}
 
 void Method::Enter(std::initializer_list<String> args) const {
     std::wstring text = FullName().Str() + L"(";
@@ -84,6 +93,11 @@ void MemberTable::ApplyJson(const Json& object, const JsonPlace& place) {
 void MemberTable::ClearFaults() noexcept {
     for (auto* m : members_)
         m->Fail(S_OK);
+}
+
+void MemberTable::ClearAnswers() {
+    for (auto* m : members_)
+        if (m->CanAnswer()) m->SetAnswer(std::nullopt);
 }
 
 void MemberTable::MarkInitial() {

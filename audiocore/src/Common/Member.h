@@ -3,6 +3,7 @@
 // journal and failure injection work through.
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,15 @@ public:
     virtual void SetText(const Platform::String& text);
     virtual Platform::String ValueText() const;
     virtual void SetJson(const Json& value, const JsonPlace& place);
+    // A member that holds a vector of values (not core objects) reaches its items as NAME[N]; the
+    // index is checked by the caller.
+    virtual bool HasValueItems() const noexcept { return false; }
+    virtual void SetItemBoxed(uint32_t index, const Platform::ref<Platform::Object>& value);
+    virtual void SetItemText(uint32_t index, const Platform::String& text);
+    // A method that answers can be given the answer it returns (text read by the answer's type)
+    // until it is cleared (nullopt).
+    virtual bool CanAnswer() const noexcept { return false; }
+    virtual void SetAnswer(const std::optional<Platform::String>& text);
     // Back to the value the scenario gave.
     virtual void Restore() {}
     virtual void MarkInitial() {}
@@ -54,7 +64,7 @@ private:
 };
 
 // A method: its calls are journaled and can be made to fail.
-class Method final : public MemberBase {
+class Method : public MemberBase {
 public:
     using MemberBase::MemberBase;
     bool IsMethod() const noexcept override { return true; }
@@ -92,6 +102,7 @@ public:
     // Sets the members named by a JSON object, in document order; an unknown name is an error.
     void ApplyJson(const Json& object, const JsonPlace& place);
     void ClearFaults() noexcept;
+    void ClearAnswers();
     void MarkInitial();
 
 private:

@@ -12,6 +12,7 @@
 //   the kept value back), OnChanged runs after the notification.
 #include <functional>
 
+#include "Common/AnsweringMethod.h"
 #include "Common/Journal.h"
 #include "Common/Member.h"
 #include "Common/ValueTraits.h"
@@ -76,6 +77,28 @@ public:
         Assign(Traits::FromText(text));
     }
     Platform::String ValueText() const override { return Traits::Text(Peek()); }
+    bool HasValueItems() const noexcept override {
+        if constexpr (requires { Traits::ValueItems; })
+            return Traits::ValueItems;
+        else
+            return false;
+    }
+    void SetItemBoxed(uint32_t index, const Platform::ref<Platform::Object>& value) override {
+        if constexpr (requires { Traits::ValueItems; }) {
+            CheckSettable();
+            Traits::SetItem(Peek(), index, Platform::unbox<Platform::String>(value));
+        } else {
+            MemberBase::SetItemBoxed(index, value);
+        }
+    }
+    void SetItemText(uint32_t index, const Platform::String& text) override {
+        if constexpr (requires { Traits::ValueItems; }) {
+            CheckSettable();
+            Traits::SetItem(Peek(), index, text);
+        } else {
+            MemberBase::SetItemText(index, text);
+        }
+    }
     void SetJson(const Json& value, const JsonPlace& place) override {
         if (managed_) place.Fail("is kept by the core and cannot be given");
         T v = Traits::FromJson(value, place, Owner(), Name());

@@ -98,6 +98,22 @@ String ObjectText(const Platform::ref<Platform::Object>& o) {
     return o->GetRuntimeClassName();
 }
 
+Json ParseJsonText(const String& text, std::string_view type) {
+    try {
+        return Json::parse(text.ToUtf8());
+    } catch (const nlohmann::json::parse_error&) {
+        BadText(text, type);
+    }
+}
+
+String JsonText(const String& s) {
+    return String::FromUtf8(Json(s.ToUtf8()).dump());
+}
+
+String NumberText(float v) {
+    return Platform::DisplayText(Platform::box(v));
+}
+
 std::string JsonKind(const Json& j) {
     if (j.is_null()) return "null";
     if (j.is_boolean()) return j.get<bool>() ? "true" : "false";

@@ -9,6 +9,8 @@
 
 #include "Common/ImplOf.h"
 #include "Common/Member.h"
+#include "CvnAudioCore/AudioDevice/ApoEffect/CompensationRecord.h"
+#include "CvnAudioCore/AudioDevice/ApoEffect/ScoreRecord.h"
 #include "CvnAudioCore/AudioDevice/eEndpointFormFactor.h"
 #include "runtime/Box.h"
 #include "runtime/Collections.h"
@@ -25,6 +27,19 @@ Platform::String FormFactorName(AudioDevice::eEndpointFormFactor f);
 bool ParseFormFactor(std::wstring_view name, AudioDevice::eEndpointFormFactor& out) noexcept;
 Platform::String ObjectText(const Platform::ref<Platform::Object>& o);
 std::string JsonKind(const Json& j);
+// Control-interface text that holds JSON (a list, a record), read as a scenario value would be.
+Json ParseJsonText(const Platform::String& text, std::string_view type);
+template <class Read> auto FromJsonText(const Platform::String& text, std::string_view type, Read&& read) {
+    Json j = ParseJsonText(text, type);
+    try {
+        return read(j, JsonPlace());
+    } catch (const ScenarioError& e) {
+        throw Platform::InvalidArgumentException(L"\"" + text + L"\" is not a " + Platform::String::FromUtf8(type) +
+                                                 L": " + Platform::String::FromUtf8(e.Place() + ": " + e.Reason()));
+    }
+}
+Platform::String JsonText(const Platform::String& s);
+Platform::String NumberText(float v);
 } // namespace Details
 
 template <class T> struct ValueTraits;
@@ -119,6 +134,99 @@ template <> struct ValueTraits<AudioDevice::eEndpointFormFactor> : ScalarTraits<
             p.Fail("expected a form factor name (Speakers, Headphones, Microphone, SPDIF, ...)");
         return v;
     }
+};
+
+// The calibration records: sixteen Singles, boxed as exactly the record type; a scenario and the
+// control interface give them as an array of sixteen numbers.
+template <class Kind>
+struct ValueTraits<AudioDevice::ApoEffect::ToneRecord<Kind>> : ScalarTraits<AudioDevice::ApoEffect::ToneRecord<Kind>> {
+    using T = AudioDevice::ApoEffect::ToneRecord<Kind>;
+    static constexpr std::string_view Name = Platform::TypeInfo<T>::Name;
+    static bool Equal(const T& a, const T& b) {
+        for (uint32_t i = 0; i < T::ValueCount; ++i)
+            if (!ValueTraits<float>::Equal(a.Values[i], b.Values[i])) return false;
+        return true;
+    }
+    static Platform::String Text(const T& v) {
+        std::wstring out = L"[";
+        for (uint32_t i = 0; i < T::ValueCount; ++i) {
+            if (i) out += L", ";
+            out += Details::NumberText(v.Values[i]).View();
+        }
+        return Platform::String(out + L"]");
+    }
+    static T FromText(const Platform::String& s) {
+        return Details::FromJsonText(s, Name, [](const Json& j, const JsonPlace& p) { return Read(j, p); });
+    }
+    static T FromJson(const Json& j, const JsonPlace& p, MemberTable&, const wchar_t*) { return Read(j, p); }
+
+private:
+    static T Read(const Json& j, const JsonPlace& p) {
+        if (!j.is_array())
+            p.Fail("expected an array of " + std::to_string(T::ValueCount) + " numbers, found " + Details::JsonKind(j));
+        if (j.size() != T::ValueCount)
+            p.Fail("expected " + std::to_string(T::ValueCount) + " numbers, found " + std::to_string(j.size()));
+        T v;
+        for (uint32_t i = 0; i < T::ValueCount; ++i) {
+            if (!j[i].is_number()) p.Child(i).Fail("expected a number, found " + Details::JsonKind(j[i]));
+            v.Values[i] = j[i].template get<float>();
+        }
+        return v;
+    }
+};
+
+// Vectors of strings, observable or plain: equal when they hold the same strings; a scenario and
+// the control interface give them as a JSON array of strings; the control interface reaches an
+// item as NAME[N].
+template <class V> struct StringVectorTraits {
+    using T = Platform::ref<V>;
+    static constexpr bool ValueItems = true;
+    static T Default() { return Platform::make<Windows::Foundation::Collections::Vector<Platform::String>>(); }
+    static bool Equal(const T& a, const T& b) {
+        if (a == b) return true;
+        if (!a || !b) return false;
+        return a->GetMany() == b->GetMany();
+    }
+    static Platform::ref<Platform::Object> Box(const T& v) { return Platform::ref<Platform::Object>(v); }
+    static T Unbox(const Platform::ref<Platform::Object>& o) { return o ? o.template as<V>() : T(); }
+    static Platform::String Text(const T& v) {
+        if (!v) return L"null";
+        std::wstring out = L"[";
+        bool first = true;
+        for (auto& item : v->GetMany()) {
+            if (!first) out += L", ";
+            out += Details::JsonText(item).View();
+            first = false;
+        }
+        return Platform::String(out + L"]");
+    }
+    static T FromText(const Platform::String& s) {
+        return Details::FromJsonText(s, ValueTraits<T>::Name,
+                                     [](const Json& j, const JsonPlace& p) { return Read(j, p); });
+    }
+    static T FromJson(const Json& j, const JsonPlace& p, MemberTable&, const wchar_t*) { return Read(j, p); }
+    static void SetItem(const T& v, uint32_t index, Platform::String item) { v->SetAt(index, std::move(item)); }
+
+private:
+    static T Read(const Json& j, const JsonPlace& p) {
+        if (!j.is_array()) p.Fail("expected an array of strings, found " + Details::JsonKind(j));
+        std::vector<Platform::String> items;
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_string()) p.Child(i).Fail("expected a string, found " + Details::JsonKind(j[i]));
+            items.push_back(Platform::String::FromUtf8(j[i].template get<std::string>()));
+        }
+        return Platform::make<Windows::Foundation::Collections::Vector<Platform::String>>(std::move(items));
+    }
+};
+template <>
+struct ValueTraits<Platform::ref<Windows::Foundation::Collections::IVector<Platform::String>>>
+    : StringVectorTraits<Windows::Foundation::Collections::IVector<Platform::String>> {
+    static constexpr std::string_view Name = "IVector<String>";
+};
+template <>
+struct ValueTraits<Platform::ref<Windows::Foundation::Collections::IObservableVector<Platform::String>>>
+    : StringVectorTraits<Windows::Foundation::Collections::IObservableVector<Platform::String>> {
+    static constexpr std::string_view Name = "IObservableVector<String>";
 };
 
 // Objects: identity, boxed as themselves; a scenario gives a core object as a JSON object of its

@@ -72,16 +72,25 @@ Target Root(RAudioCoreImpl& core, const Segment& s, const String& path) {
     Bad(path, L"\"" + s.name + L"\" names nothing of the core");
 }
 
+// The key-th item of the collection a member holds.
+uint32_t IndexIn(const ref<Platform::Object>& value, const Segment& s, const String& path,
+                 ref<Windows::Foundation::Collections::IBindableVector>* out = nullptr) {
+    auto items = value.try_as<Windows::Foundation::Collections::IBindableVector>();
+    if (!items) Bad(path, s.name + L" is not a collection");
+    int64_t index = -1;
+    if (!Common::Details::ParseInt64(String(s.key), index) || index < 0 || index >= items->Size())
+        Bad(path, L"no item " + s.key + L" in " + s.name);
+    if (out) *out = items;
+    return static_cast<uint32_t>(index);
+}
+
 // The object a member holds (the key-th item of a collection when a key is given).
 Target Into(const Target& at, const Segment& s, const String& path) {
     auto value = at.member->GetBoxed();
     if (s.hasKey) {
-        auto items = value.try_as<Windows::Foundation::Collections::IBindableVector>();
-        if (!items) Bad(path, s.name + L" is not a collection");
-        int64_t index = -1;
-        if (!Common::Details::ParseInt64(String(s.key), index) || index < 0 || index >= items->Size())
-            Bad(path, L"no item " + s.key + L" in " + s.name);
-        value = items->GetAtObject(static_cast<uint32_t>(index));
+        ref<Windows::Foundation::Collections::IBindableVector> items;
+        uint32_t index = IndexIn(value, s, path, &items);
+        value = items->GetAtObject(index);
     }
     auto* table = Common::TableOf(value);
     if (!table) Bad(path, s.name + (value ? L" is not an object of the core" : L" is null"));
@@ -107,6 +116,10 @@ Target Resolve(RAudioCoreImpl& core, const String& path) {
         if (!at.member) Bad(path, at.table->ClassName().Str() + L" has no member " + s.name);
         bool last = i + 1 == segments.size();
         if (last && !s.hasKey) break;
+        if (last && at.member->HasValueItems()) {
+            at.item = IndexIn(at.member->GetBoxed(), s, path);
+            break;
+        }
         at = Into(at, s, path);
     }
     return at;

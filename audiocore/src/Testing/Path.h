@@ -1,6 +1,8 @@
 #pragma once
 // Resolves the control interface's paths (see CvnAudioCore/Testing/RCoreControl.h) to a core
 // object and, when the path ends in one, a member of it.
+#include <optional>
+
 #include "Common/Member.h"
 #include "RAudioCore.h"
 
@@ -10,6 +12,7 @@ struct Target {
     Common::MemberTable* table = nullptr;
     Common::MemberBase* member = nullptr; // null when the path names the object itself
     ref<Platform::Object> keepAlive;      // the object, while the caller works on it
+    std::optional<uint32_t> item = {};    // NAME[N] of a member that holds values
 };
 
 // InvalidArgumentException naming the part of the path that does not resolve.

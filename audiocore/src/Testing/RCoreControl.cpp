@@ -26,7 +26,21 @@ StringList ListOf(std::vector<String> items) {
 void Replace(ref<RAudioCoreImpl> core) {
     RAudioCoreImpl::MakeCurrent(std::move(core));
     Common::Journal::Clear();
-    Factories::ForEachStatics([](Common::MemberTable& t) { t.ClearFaults(); });
+    Factories::ForEachStatics([](Common::MemberTable& t) {
+        t.ClearFaults();
+        t.ClearAnswers();
+    });
+}
+
+ref<Platform::Object> ItemOf(const Target& t) {
+    return t.member->GetBoxed().as<Windows::Foundation::Collections::IBindableVector>()->GetAtObject(*t.item);
+}
+
+Target ResolveAnswering(RAudioCoreImpl& core, const String& path) {
+    Target t = ResolveMember(core, path);
+    if (!t.member->CanAnswer())
+        throw Platform::InvalidArgumentException(L"core path \"" + path + L"\": names no method that answers");
+    return t;
 }
 } // namespace
 
@@ -49,22 +63,35 @@ String RCoreControlImpl::ScenarioName() {
 
 ref<Platform::Object> RCoreControlImpl::GetValue(String path) {
     auto core = Core();
-    return ResolveMember(*core, path).member->GetBoxed();
+    Target t = ResolveMember(*core, path);
+    return t.item ? ItemOf(t) : t.member->GetBoxed();
 }
 
 String RCoreControlImpl::GetText(String path) {
     auto core = Core();
-    return ResolveMember(*core, path).member->ValueText();
+    Target t = ResolveMember(*core, path);
+    if (!t.item) return t.member->ValueText();
+    auto item = ItemOf(t);
+    if (!item || Platform::is_boxed<String>(item)) return Common::Details::Quote(Platform::unbox<String>(item));
+    return Platform::DisplayText(item);
 }
 
 void RCoreControlImpl::SetValue(String path, ref<Platform::Object> value) {
     auto core = Core();
-    ResolveMember(*core, path).member->SetBoxed(value);
+    Target t = ResolveMember(*core, path);
+    if (t.item)
+        t.member->SetItemBoxed(*t.item, value);
+    else
+        t.member->SetBoxed(value);
 }
 
 void RCoreControlImpl::SetText(String path, String text) {
     auto core = Core();
-    ResolveMember(*core, path).member->SetText(text);
+    Target t = ResolveMember(*core, path);
+    if (t.item)
+        t.member->SetItemText(*t.item, text);
+    else
+        t.member->SetText(text);
 }
 
 void RCoreControlImpl::RaisePropertyChanged(String path) {
@@ -86,9 +113,13 @@ StringList RCoreControlImpl::Describe(String path) {
     std::vector<String> lines;
     for (auto* m : t.table->Members()) {
         std::wstring line = m->Name();
-        if (m->IsMethod())
+        if (m->IsMethod() && m->CanAnswer()) {
+            String answer = m->ValueText();
+            line += L"(): " + Platform::FromUtf8(m->TypeName());
+            if (!answer.IsEmpty()) line += L" answers " + answer.Str();
+        } else if (m->IsMethod()) {
             line += L"()";
-        else
+        } else
             line += L": " + Platform::FromUtf8(m->TypeName()) + L" = " + m->ValueText().Str();
         lines.emplace_back(std::move(line));
     }
@@ -156,6 +187,16 @@ void RCoreControlImpl::WaitForCoreThread() {
 void RCoreControlImpl::Fail(String path, HRESULT code) {
     auto core = Core();
     ResolveMember(*core, path).member->Fail(code);
+}
+
+void RCoreControlImpl::SetAnswer(String path, String text) {
+    auto core = Core();
+    ResolveAnswering(*core, path).member->SetAnswer(text);
+}
+
+void RCoreControlImpl::ClearAnswer(String path) {
+    auto core = Core();
+    ResolveAnswering(*core, path).member->SetAnswer(std::nullopt);
 }
 
 void RCoreControlImpl::ClearFailures() {

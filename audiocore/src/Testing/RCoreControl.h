@@ -35,6 +35,8 @@ public:
 
     void Fail(String path, HRESULT code) override;
     void ClearFailures() override;
+    void SetAnswer(String path, String text) override;
+    void ClearAnswer(String path) override;
     StringList TakeJournal() override;
 };
 

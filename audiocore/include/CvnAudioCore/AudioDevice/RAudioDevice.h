@@ -183,6 +183,8 @@ struct RAudioDevicePrivateUse : virtual RAudioDevicePublicUse {
 
     // Raises (+1) or lowers (-1) the microphone boost by one step, within 0..MaxMicBoostNum.
     virtual void StepMicBoost(int32_t step) = 0;
+    // Restarts the recorders on the endpoint (a changed format takes effect); 0 when done.
+    virtual int32_t RestartRecorder() = 0;
 };
 
 // The endpoint's own volume and mute, and whether its jack is plugged.

@@ -9,7 +9,8 @@
 //   device[KEY]                an endpoint by sEndpointId or Name, present or not
 //   jack[KEY]                  a jack by its scenario id or JackName
 // followed by .Member for a member, .Member.Member for a member of an object-valued member, and
-// .Member[N] for the N-th item of a vector (device[Speakers].AAPathVector[0].Volume). The statics
+// .Member[N] for the N-th item of a vector (device[Speakers].AAPathVector[0].Volume, or a string of
+// a list of strings). The statics
 // of a class are Class::Member (RMultiLanguage::GetString, RAudioCore::Startup).
 #include "CvnAudioCore/Support.h"
 
@@ -67,6 +68,13 @@ struct RCoreControl : virtual Platform::Object {
     // cleared with 0.
     virtual void Fail(String path, HRESULT code) = 0;
     virtual void ClearFailures() = 0;
+
+    // Makes the method at the path, one that answers a value, answer this one (text read by the
+    // answer's type: "1", "true", a JSON array for a list) in place of its own, until cleared; the
+    // method's own work does not run meanwhile. Calls stay journaled and failable. A new scenario
+    // clears every answer.
+    virtual void SetAnswer(String path, String text) = 0;
+    virtual void ClearAnswer(String path) = 0;
 
     // The setter and method calls made on the core through its interfaces since the last call,
     // oldest first, the most recent 10000 at most ("device[Speakers].Volume = 0.5",
