@@ -1,6 +1,6 @@
 #include "xaml/LayoutPass.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "runtime/ErrorReport.h"
 #include "xaml/CoreDispatcher.h"
@@ -34,8 +34,10 @@ void LayoutPass::Left(UIElement* root) {
 }
 
 void LayoutPass::Resized(UIElement* element) {
-    if (std::none_of(resized_.begin(), resized_.end(), [&](const ref<UIElement>& e) { return e.get() == element; }))
+    if (!element->resizeQueued_) {
+        element->resizeQueued_ = true;
         resized_.emplace_back(element);
+    }
     Schedule();
 }
 
@@ -92,10 +94,13 @@ void LayoutPass::Run() {
     for (auto& r : entering)
         Loading(r.get(), raised);
 
+    // The mark keeps each element once in the list; it is cleared before any handler runs, so a
+    // size set from a handler goes to the next pass.
     auto resized = std::exchange(resized_, {});
     for (auto& e : raised)
-        if (std::none_of(resized.begin(), resized.end(), [&](const ref<UIElement>& r) { return r == e; }))
-            resized.push_back(e);
+        if (!std::exchange(e->resizeQueued_, true)) resized.push_back(e);
+    for (auto& e : resized)
+        e->resizeQueued_ = false;
     for (auto& e : resized)
         Platform::RunReported("SizeChanged", [&] { e->OnArrangeStep(); });
 

@@ -136,6 +136,7 @@ private:
     bool live_ = false;
     bool loadingRaised_ = false;
     bool loaded_ = false;
+    bool resizeQueued_ = false;                                      // in the layout pass's list of elements to arrange
     std::shared_ptr<Input::Details::RoutedHandlers> routedHandlers_; // made on first use
 };
 

@@ -112,6 +112,40 @@ TEST_F(ElementTreeTest, SizesComeFromLayoutAndTheHost) {
     EXPECT_EQ(sizes, (std::vector<std::pair<float, float>>{{30, 10}, {12, 8}}));
 }
 
+// Each element is arranged once per pass, however often its size was set or whether it also
+// entered the tree; a size set from a SizeChanged handler is arranged by the next pass.
+TEST_F(ElementTreeTest, EachElementIsArrangedOncePerPass) {
+    auto root = make<Grid>();
+    auto a = make<Border>();
+    auto b = make<Border>();
+    root->Children()->Append(a);
+    root->Children()->Append(b);
+    std::vector<std::string> sizes;
+    auto track = [&](const ref<Border>& e, const std::string& name) {
+        e->SizeChanged([&sizes, name](auto, ref<SizeChangedEventArgs> args) {
+            sizes.push_back(name + " " + std::to_string(static_cast<int>(args->NewSize().Width)));
+        });
+    };
+    track(a, "a");
+    track(b, "b");
+    window->Content(root);
+    a->SetActualSize(5, 5);
+    a->SetActualSize(7, 7); // the last size counts, once
+    Pump();
+    EXPECT_EQ(sizes, (std::vector<std::string>{"a 7"}));
+
+    sizes.clear();
+    a->SizeChanged([&](auto, auto) { b->SetActualSize(9, 9); });
+    b->SetActualSize(3, 3);
+    a->SetActualSize(4, 4);
+    b->UpdateLayout();
+    // b's pending 3 is arranged before a's handler sets 9; 9 waits for the next pass.
+    EXPECT_EQ(sizes, (std::vector<std::string>{"b 3", "a 4"}));
+    EXPECT_EQ(b->ActualWidth(), 3);
+    b->UpdateLayout();
+    EXPECT_EQ(sizes, (std::vector<std::string>{"b 3", "a 4", "b 9"}));
+}
+
 TEST_F(ElementTreeTest, ElementsBelongToTheirThread) {
     auto panel = make<StackPanel>();
     weak<StackPanel> w(panel);
