@@ -9,19 +9,11 @@
 #include <chrono>
 #include <string>
 
-#include "Host.h"
+#include "BenchHost.h"
 #include "xaml/Controls/Frame.h"
 #include "xaml/Controls/Page.h"
 
 namespace {
-
-CvnHost::HostSettings Settings(const std::string& scenario) {
-    CvnHost::HostSettings s;
-    s.binDir = CVN_BIN_DIR;
-    s.packageDir = CVN_PACKAGE_DIR;
-    s.scenario = scenario;
-    return s;
-}
 
 // The markup file of the page the root frame shows.
 Platform::ref<Windows::Foundation::Uri> MarkupOfShownPage(CvnHost::Host& host) {
@@ -38,7 +30,7 @@ void StartupAgainstMarkupLoad(benchmark::State& state, const std::string& scenar
     for (auto _ : state) {
         state.PauseTiming();
         {
-            CvnHost::Host host(Settings(scenario));
+            CvnHost::Host host(CvnBench::HostSettingsFor(scenario));
             state.ResumeTiming();
             auto t0 = Clock::now();
             HRESULT hr = host.App().Init();

@@ -47,6 +47,46 @@ struct NsScope {
     std::vector<std::string> ignorable;                          // mc:Ignorable prefixes
 };
 
+// A type as the markup names it: one of the framework's, one of the application's, or an x: primitive.
+struct TypeRef {
+    const XamlTypeDef* def = nullptr;
+    ref<IXamlType> xamlType;
+    String fullName;
+    String primitive; // "Int32", "Double", "Boolean", "String"
+};
+
+struct MemberRef {
+    const XamlMemberDef* def = nullptr;
+    ref<IXamlMember> xamlMember;
+    String name;
+
+    explicit operator bool() const noexcept { return def || xamlMember; }
+    bool IsCollection() const noexcept { return def && def->add; }
+    String TypeName() const {
+        if (def) return def->type.Name;
+        auto t = xamlMember->Type();
+        return t ? t->FullName() : String();
+    }
+};
+
+// Lookups by name, made once per markup file and shared by every element built from it (a
+// template's elements are built again for each use): a type per namespaces in force and name, a
+// member per type, namespaces and name, and an immutable value per member and text.
+struct LookupCache {
+    std::mutex m;
+    std::unordered_map<std::string, TypeRef> types;
+    std::unordered_map<std::string, MemberRef> members;
+    std::unordered_map<std::string, ref<Platform::Object>> values;
+};
+
+// The key of a lookup, written into the caller's buffer.
+const std::string& LookupKey(std::string& buffer, const void* a, const void* b, std::string_view name) {
+    buffer.assign(reinterpret_cast<const char*>(&a), sizeof a);
+    buffer.append(reinterpret_cast<const char*>(&b), sizeof b);
+    buffer.append(name);
+    return buffer;
+}
+
 // One markup file: the parsed XML, the namespaces of its elements, what error messages need.
 struct Document {
     pugi::xml_document xml;
@@ -63,6 +103,8 @@ struct Document {
     String Where(int line) const { return String::FromUtf8(name + ":" + std::to_string(line) + ": "); }
 
     const NsScope& ScopeOf(pugi::xml_node n) const;
+
+    mutable LookupCache lookups;
 
 private:
     mutable std::mutex scopesMutex_;
@@ -224,28 +266,6 @@ std::wstring_view Trim(std::wstring_view t) {
     return t;
 }
 
-// A type as the markup names it: one of the framework's, one of the application's, or an x: primitive.
-struct TypeRef {
-    const XamlTypeDef* def = nullptr;
-    ref<IXamlType> xamlType;
-    String fullName;
-    String primitive; // "Int32", "Double", "Boolean", "String"
-};
-
-struct MemberRef {
-    const XamlMemberDef* def = nullptr;
-    ref<IXamlMember> xamlMember;
-    String name;
-
-    explicit operator bool() const noexcept { return def || xamlMember; }
-    bool IsCollection() const noexcept { return def && def->add; }
-    String TypeName() const {
-        if (def) return def->type.Name;
-        auto t = xamlMember->Type();
-        return t ? t->FullName() : String();
-    }
-};
-
 class DeferredElement;
 
 // The resources around a template or deferred element, kept weakly: a template sits in one of them.
@@ -288,6 +308,7 @@ struct Context {
     std::vector<String> names;
     pugi::xml_node current; // for the error's line
     int depth = 0;
+    std::string key; // scratch for lookup keys
 };
 
 XamlTypeRegistry& Registry() {
@@ -312,7 +333,7 @@ template <class F> auto Located(Context& c, F&& f) -> decltype(f()) {
     }
 }
 
-TypeRef ResolveType(Context& c, pugi::xml_node n, std::string_view qname) {
+TypeRef ResolveNewType(Context& c, pugi::xml_node n, std::string_view qname) {
     auto prefix = Prefix(qname);
     auto local = Local(qname);
     auto ns = NamespaceOf(*c.doc, n, prefix);
@@ -346,6 +367,20 @@ TypeRef ResolveType(Context& c, pugi::xml_node n, std::string_view qname) {
     if ((t.def = Registry().FindByFullName(t.fullName))) return t;
     if (auto app = Application::Current()) t.xamlType = app->FindXamlType(t.fullName);
     if (!t.xamlType) Fail(c, n, L"unknown type \"" + t.fullName + L"\" (no metadata provider holds it)");
+    return t;
+}
+
+TypeRef ResolveType(Context& c, pugi::xml_node n, std::string_view qname) {
+    auto& cache = c.doc->lookups;
+    const auto& key = LookupKey(c.key, &c.doc->ScopeOf(n), nullptr, qname);
+    {
+        std::lock_guard l(cache.m);
+        if (auto it = cache.types.find(key); it != cache.types.end()) return it->second;
+    }
+    std::string newKey = key;
+    TypeRef t = ResolveNewType(c, n, qname);
+    std::lock_guard l(cache.m);
+    cache.types.emplace(std::move(newKey), t);
     return t;
 }
 
@@ -389,7 +424,7 @@ MemberRef MemberOf(const TypeRef& t, const String& name) {
     return m;
 }
 
-MemberRef ContentMember(const TypeRef& t) {
+MemberRef NewContentMember(const TypeRef& t) {
     if (t.def) return MemberOf(t, Registry().FindContentProperty(t.def));
     for (ref<IXamlType> x = t.xamlType; x;) {
         if (auto* def = Registry().FindByFullName(x->FullName())) {
@@ -412,6 +447,24 @@ MemberRef ContentMember(const TypeRef& t) {
     return {};
 }
 
+const void* TypeKey(const TypeRef& t) {
+    return t.def ? static_cast<const void*>(t.def) : static_cast<const void*>(t.xamlType.get());
+}
+
+MemberRef ContentMember(Context& c, const TypeRef& t) {
+    auto& cache = c.doc->lookups;
+    const auto& key = LookupKey(c.key, nullptr, TypeKey(t), "(content)");
+    {
+        std::lock_guard l(cache.m);
+        if (auto it = cache.members.find(key); it != cache.members.end()) return it->second;
+    }
+    std::string newKey = key;
+    MemberRef m = NewContentMember(t);
+    std::lock_guard l(cache.m);
+    cache.members.emplace(std::move(newKey), m);
+    return m;
+}
+
 bool IsEventOf(const TypeRef& t, const String& name) {
     if (t.def) return Registry().IsEvent(t.def, name);
     if (auto* def = SystemBase(t.xamlType)) return Registry().IsEvent(def, name);
@@ -419,7 +472,7 @@ bool IsEventOf(const TypeRef& t, const String& name) {
 }
 
 // "Prop" on the element's type, or "Owner.Prop" (an attached property, or a member named by its type).
-MemberRef FindMember(Context& c, pugi::xml_node n, const TypeRef& t, std::string_view qname) {
+MemberRef FindNewMember(Context& c, pugi::xml_node n, const TypeRef& t, std::string_view qname) {
     auto local = Local(qname);
     auto dot = local.rfind('.');
     if (dot == std::string_view::npos) return MemberOf(t, Wide(local));
@@ -427,6 +480,20 @@ MemberRef FindMember(Context& c, pugi::xml_node n, const TypeRef& t, std::string
     owner = owner.empty() ? std::string(local.substr(0, dot)) : owner + ":" + std::string(local.substr(0, dot));
     TypeRef ownerType = ResolveType(c, n, owner);
     return MemberOf(ownerType, Wide(local.substr(dot + 1)));
+}
+
+MemberRef FindMember(Context& c, pugi::xml_node n, const TypeRef& t, std::string_view qname) {
+    auto& cache = c.doc->lookups;
+    const auto& key = LookupKey(c.key, &c.doc->ScopeOf(n), TypeKey(t), qname);
+    {
+        std::lock_guard l(cache.m);
+        if (auto it = cache.members.find(key); it != cache.members.end()) return it->second;
+    }
+    std::string newKey = key;
+    MemberRef m = FindNewMember(c, n, t, qname);
+    std::lock_guard l(cache.m);
+    cache.members.emplace(std::move(newKey), m);
+    return m;
 }
 
 ref<Platform::Object> LookupResource(Context& c, const pugi::xml_node& n, const String& key) {
@@ -504,6 +571,28 @@ ref<Platform::Object> ValueFromText(Context& c, pugi::xml_node n, const MemberRe
         Fail(c, n, L"unknown markup extension \"" + String(name) + L"\"");
     }
     return ConvertText(c, n, m.TypeName(), &m, raw);
+}
+
+// An attribute's value. Plain text converted to an immutable value (a number, an enumeration, a
+// thickness, ...) is converted once per member and text, and the value shared.
+ref<Platform::Object> AttributeValue(Context& c, pugi::xml_node n, const MemberRef& m, std::string_view text) {
+    if (text.starts_with('{')) return ValueFromText(c, n, m, Wide(text));
+    const void* member = m.def ? static_cast<const void*>(m.def) : static_cast<const void*>(m.xamlMember.get());
+    auto& cache = c.doc->lookups;
+    const auto& key = LookupKey(c.key, member, nullptr, text);
+    {
+        std::lock_guard l(cache.m);
+        if (auto it = cache.values.find(key); it != cache.values.end()) return it->second;
+    }
+    std::string newKey = key;
+    auto value = ValueFromText(c, n, m, Wide(text));
+    // A type name depends on the namespaces in force; strings stay each element's own.
+    if (value.try_as<Windows::Foundation::IPropertyValue>() && !Platform::is_boxed<String>(value) &&
+        !Platform::is_boxed<Interop::TypeName>(value)) {
+        std::lock_guard l(cache.m);
+        cache.values.emplace(std::move(newKey), value);
+    }
+    return value;
 }
 
 void SetMember(const ref<Platform::Object>& instance, const MemberRef& m, const ref<Platform::Object>& value) {
@@ -964,7 +1053,7 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
             if (name.find('.') == std::string_view::npos && IsEventOf(t, Wide(name))) continue; // wired by Connect
             Fail(c, n, L"unknown member \"" + Wide(name) + L"\" of " + t.fullName);
         }
-        auto value = ValueFromText(c, n, m, Wide(a.value()));
+        auto value = AttributeValue(c, n, m, a.value());
         if (value.try_as<CodeBindingMarker>()) continue;
         if (auto tb = value.try_as<TemplateBindingMarker>()) {
             ops.push_back(Assignment{Assignment::TemplateBind, m, nullptr, tb->property, n});
@@ -1034,7 +1123,7 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
     String text = TextOf(n);
     if (!content.empty() || !text.IsEmpty()) {
         c.current = n;
-        MemberRef cm = ContentMember(t);
+        MemberRef cm = ContentMember(c, t);
         if (!cm) Fail(c, n, t.fullName + L" has no content property");
         if (!cm.IsCollection() && content.size() + (text.IsEmpty() ? 0 : 1) > 1)
             Fail(c, n, L"the content of " + t.fullName + L" is one element");
