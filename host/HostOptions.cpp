@@ -39,7 +39,8 @@ Starts the audio control panel in a headless window on the audio core stand-in a
 commands, one a line, from FILE or standard input ('#' starts a comment). With no input it
 prints the main page's tree and exits.
 
-  --scenario NAME|FILE  the core's state: desktop (built in), laptop, halvor, ulv, unsupported, or a file
+  --scenario NAME|FILE  the core's state: desktop (built in), laptop, halvor, ulv, unsupported, or a file;
+                        for the effect pages: pelora, zint, kemora, vendors, microphones, sulmar
   --script FILE         commands from FILE (the clock is driven: time moves only with 'wait')
   --trace               print the component's log lines on standard error
   --protocol PATH       start by a protocol activation with that path

@@ -98,7 +98,8 @@ TEST_P(ScenarioFileTest, EveryGivenValueReadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioFileTest,
-                         testing::Values("desktop", "laptop", "halvor", "ulv", "unsupported"));
+                         testing::Values("desktop", "laptop", "halvor", "ulv", "unsupported", "pelora", "zint",
+                                         "kemora", "vendors", "microphones", "sulmar"));
 
 TEST_F(CoreTest, BuiltInDesktopHasTheStandardEndpoints) {
     auto core = RAudioCore::Instance();
