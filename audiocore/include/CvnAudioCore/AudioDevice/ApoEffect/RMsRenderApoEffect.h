@@ -4,7 +4,9 @@
 namespace CvnAudioCore::AudioDevice::ApoEffect {
 
 // The system's own playback enhancements (loudness, virtual surround).
-#define CVN_RMSRENDERAPOEFFECT_PROPERTIES(RO, RW)
+#define CVN_RMSRENDERAPOEFFECT_PROPERTIES(RO, RW)                                                                      \
+    RW(bool, MSFTLoudness)                                                                                             \
+    RO(bool, MSFTLoudnessVisible)
 
 struct RMsRenderApoEffect : virtual RApoEffectBase {
     CVN_TYPE("CvnAudioCore.AudioDevice.ApoEffect.RMsRenderApoEffect")
