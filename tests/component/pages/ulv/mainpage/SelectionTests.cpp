@@ -1,6 +1,7 @@
 // Choosing a device: the one the page chooses by itself, the core's selection marks, the tabs
 // the device has and the page of the first of them; the tab pages for the chosen device.
 #include "UlvMainPageFixture.h"
+#include "support/ReportedErrors.h"
 #include "CvnAudioCore/Jack/RJackItem.h"
 #include "xaml/Controls/ItemsControl.h"
 
@@ -182,6 +183,18 @@ TEST_F(UlvSelectionTest, WithoutASixPointThreeJackTheFrontPanelKeepsEveryJack) {
     EXPECT_TRUE(Collapsed("RS5_Jack63mmPanel"));
     Run("core unplug front-green\ncore plug front-green");
     EXPECT_EQ(JackNames("RS5_FrontPanelJackList"), (std::vector<std::string>{"Front Headphone", "Front Mic"}));
+}
+
+TEST_F(UlvSelectionTest, APageShownAgainFollowsTheCoreOnceAndThePagesBeforeItNoMore) {
+    Start();
+    Run("show \"\" force\nshow \"\" force");
+    EXPECT_EQ(ShownPage(), "UlvSpkConfigurePage Speakers");
+    TakeCoreCalls();
+    Run("core plug jack-63");
+    EXPECT_EQ(CallsWith(".IsSelected"), (std::vector<std::string>{"device[Speakers].IsSelected = false",
+                                                                  "device[Studio Headphones].IsSelected = true"}));
+    EXPECT_EQ(ShownPage(), "UlvRenderPage Studio Headphones");
+    EXPECT_TRUE(CvnTest::TakeReportedErrors().empty());
 }
 
 } // namespace
