@@ -14,6 +14,7 @@
 #include "appmodel/ResourceManager.h"
 #include "appmodel/UISettings.h"
 #include "runtime/Box.h"
+#include "runtime/Collections.h"
 #include "runtime/Exception.h"
 #include "xaml/Controls/ContentDialog.h"
 #include "xaml/Controls/Frame.h"
@@ -117,6 +118,17 @@ template <class T> ref<T> ElementAs(Host& host, const std::string& address, cons
     return t;
 }
 
+// An endpoint of the core by name or id, as the device list holds it.
+ref<Platform::Object> Endpoint(const std::string& key) {
+    auto core = CoreControl();
+    String id = core->GetText(Wide("device[" + key + "].sEndpointId")); // fails for an unknown endpoint
+    auto devices = core->GetValue(L"platform.AudioDevices").try_as<Windows::Foundation::Collections::IBindableVector>();
+    for (uint32_t i = 0; devices && i < devices->Size(); ++i)
+        if (core->GetText(Wide("platform.AudioDevices[" + std::to_string(i) + "].sEndpointId")) == id)
+            return devices->GetAtObject(i);
+    throw CommandError("the endpoint " + key + " is not present");
+}
+
 Windows::System::VirtualKey ParseKey(const std::string& name) {
     using K = Windows::System::VirtualKey;
     static const std::map<std::string, K, std::less<>> kKeys{
@@ -188,6 +200,7 @@ const std::map<std::string, CommandRunner::Handler, std::less<>>& CommandRunner:
     static const std::map<std::string, Handler, std::less<>> table{
         {"tree", &CommandRunner::Tree},
         {"pages", &CommandRunner::Pages},
+        {"navigate", &CommandRunner::Navigate},
         {"click", &CommandRunner::Input},
         {"toggle", &CommandRunner::Input},
         {"check", &CommandRunner::Input},
@@ -223,6 +236,7 @@ std::string CommandRunner::CommandList() {
     return R"(commands:
   tree [--all] [NAME]            the visual tree of the window or of one element
   pages                          every frame with its page and navigation parameter
+  navigate FRAME PAGE [DEVICE]   the component's PAGE in that frame, for that endpoint (name or id)
   click|toggle|check|uncheck|tap NAME
   set NAME VALUE                 a slider's value or a text box's text, then focus leaves
   select NAME INDEX              key NAME KEY
@@ -306,6 +320,18 @@ void CommandRunner::Pages(const Args&) {
         out_ << line << '\n';
         return true;
     });
+}
+
+void CommandRunner::Navigate(const Args& a) {
+    a.At(1, "a FRAME");
+    auto frame = ElementAs<Windows::UI::Xaml::Controls::Frame>(host_, a.words[1].raw, "a frame");
+    const std::string& page = a.At(2, "a PAGE");
+    ref<Platform::Object> device;
+    if (a.words.size() > 3) device = Endpoint(a.words[3].text);
+    if (a.words.size() > 4) throw CommandError("navigate FRAME PAGE [DEVICE]");
+    Windows::UI::Xaml::Interop::TypeName type{Wide("CvnAudioComponent." + page),
+                                              Windows::UI::Xaml::Interop::TypeKind::Custom};
+    if (!frame->Navigate(type, device)) throw CommandError("the frame did not show " + page);
 }
 
 void CommandRunner::Activate(const std::string& command) {

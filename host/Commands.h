@@ -50,6 +50,7 @@ private:
     // Each command.
     void Tree(const Args& a);
     void Pages(const Args& a);
+    void Navigate(const Args& a);
     void Input(const Args& a);
     void Dialog(const Args& a);
     void Protocol(const Args& a);

@@ -222,9 +222,15 @@ bool IsCollapsed(const ref<UIElement>& element) {
     return element->Visibility() == Windows::UI::Xaml::Visibility::Collapsed;
 }
 
+bool IsHeldOut(const ref<UIElement>& element) {
+    if (element->IsInLiveTree()) return false;
+    auto parent = element->VisualParent();
+    return parent && parent->IsInLiveTree();
+}
+
 bool IsShown(const ref<UIElement>& element) {
     for (auto e = element; e; e = e->VisualParent())
-        if (IsCollapsed(e)) return false;
+        if (IsCollapsed(e) || IsHeldOut(e)) return false;
     return true;
 }
 
@@ -250,7 +256,7 @@ ref<UIElement> FindElement(const ref<UIElement>& root, const std::string& addres
         ForEachElement(scope, [&](const ref<UIElement>& e, int depth) {
             if (found) return false;
             // Text is what a person reads, so it is looked for only where a person can see.
-            if (part.byText && IsCollapsed(e)) return false;
+            if (part.byText && (IsCollapsed(e) || IsHeldOut(e))) return false;
             if ((depth > 0 || first) && Matches(e, part) && ++seen == part.occurrence) {
                 found = e;
                 return false;

@@ -41,7 +41,10 @@ Platform::String TypeLabel(const Platform::Object& element);
 Platform::String ShownText(const Platform::ref<Platform::Object>& element);
 
 bool IsCollapsed(const Platform::ref<Windows::UI::Xaml::UIElement>& element);
-// Neither the element nor any element around it is collapsed: a person sees it.
+// An element that its parent in the live tree holds out of it (a dialog declared in a page, while
+// it is closed): a person does not see it.
+bool IsHeldOut(const Platform::ref<Windows::UI::Xaml::UIElement>& element);
+// Neither the element nor any element around it is collapsed or held out: a person sees it.
 bool IsShown(const Platform::ref<Windows::UI::Xaml::UIElement>& element);
 
 // Every element of the visual subtree below root, root first, in document order, with its depth

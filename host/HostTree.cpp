@@ -116,10 +116,12 @@ std::string DescribeForTree(const ref<UIElement>& element, bool all) {
     if (auto fe = element.try_as<Windows::UI::Xaml::FrameworkElement>(); fe && !fe->Name().IsEmpty())
         line += " #" + fe->Name().ToUtf8();
     if (all && IsCollapsed(element)) line += " Visibility=Collapsed";
+    if (all && IsHeldOut(element)) line += " (not shown)";
     if (auto text = ReadProperty(e, L"Text"); text && NonEmptyString(*text))
         line += " Text=" + Quoted(ValueText(*text));
     Add(line, e, L"Content", NonEmptyString, true);
     Add(line, e, L"Header", NonEmptyString, true);
+    Add(line, e, L"Title", NonEmptyString, true);
     Add(line, e, L"IsChecked", Always, false);
     Add(line, e, L"IsOn", Always, false);
     AddRange(line, e);
@@ -136,7 +138,7 @@ std::string DescribeForTree(const ref<UIElement>& element, bool all) {
 std::string TreeText(const ref<UIElement>& root, bool all) {
     std::string out;
     ForEachElement(root, [&](const ref<UIElement>& e, int depth) {
-        if (!all && IsCollapsed(e)) return false;
+        if (!all && (IsCollapsed(e) || IsHeldOut(e))) return false;
         out.append(static_cast<size_t>(depth) * 2, ' ');
         out += DescribeForTree(e, all);
         out += '\n';

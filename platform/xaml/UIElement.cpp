@@ -49,7 +49,7 @@ size_t UIElement::IndexOfVisualChild(const UIElement* child) const noexcept {
 void UIElement::InsertVisualChild(size_t index, const ref<UIElement>& child, DependencyObject* logicalParent) {
     CheckAccess();
     if (!child) throw Platform::NullReferenceException(L"null child element");
-    if (child->parent_ || child->liveRoot_)
+    if (child->parent_ || (child->liveRoot_ && !child->separate_))
         throw Platform::InvalidArgumentException(L"Element is already the child of another element.");
     for (UIElement* p = this; p; p = p->parent_)
         if (p == child.get()) throw Platform::InvalidArgumentException(L"an element cannot be its own descendant");
@@ -59,7 +59,7 @@ void UIElement::InsertVisualChild(size_t index, const ref<UIElement>& child, Dep
         child->parent_ = this;
         child->logicalParent_ = logicalParent;
     });
-    if (live_ && child->parent_ == this) {
+    if (live_ && child->parent_ == this && !child->separate_) {
         child->SetLive(true);
         Details::LayoutPass::ForCurrentThread().Entered(child.get());
     }
@@ -75,7 +75,7 @@ void UIElement::RemoveVisualChild(UIElement* child) {
         keep->parent_ = nullptr;
         keep->logicalParent_ = nullptr;
     });
-    if (keep->live_) {
+    if (keep->live_ && !keep->separate_) {
         keep->SetLive(false);
         Details::LayoutPass::ForCurrentThread().Left(keep.get());
     }
@@ -89,7 +89,8 @@ void UIElement::RemoveAllVisualChildren() {
 void UIElement::SetLiveRoot(bool live) {
     CheckAccess();
     if (liveRoot_ == live) return;
-    if (live && parent_) throw Platform::InvalidArgumentException(L"Element is already the child of another element.");
+    if (live && parent_ && !separate_)
+        throw Platform::InvalidArgumentException(L"Element is already the child of another element.");
     liveRoot_ = live;
     SetLive(live);
     if (live)
@@ -102,7 +103,7 @@ void UIElement::SetLive(bool live) {
     if (live_ == live) return;
     live_ = live;
     for (auto& c : children_)
-        c->SetLive(live);
+        if (!c->separate_) c->SetLive(live);
 }
 
 DependencyObject* UIElement::InheritanceParent() const noexcept {

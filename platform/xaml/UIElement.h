@@ -75,6 +75,7 @@ public:
     Platform::ref<UIElement> VisualParent() const;
 
     bool IsInLiveTree() const noexcept { return live_; }
+    bool IsLiveRoot() const noexcept { return liveRoot_; }
     bool IsLoaded() const noexcept { return loaded_; }
 
     // Runs the pending layout pass of this thread now.
@@ -93,6 +94,11 @@ public:
     void SetLiveRoot(bool live);
 
 protected:
+    // The element's parent does not take it into the live tree: only SetLiveRoot does, parent or
+    // not (a dialog declared in a page is shown above it, and only while open). Set it before the
+    // element gets a parent.
+    void KeepOutOfParentsLiveTree() noexcept { separate_ = true; }
+
     // Adds child at index of the visual child list (SIZE_MAX: at the end). The child must have no
     // parent yet (InvalidArgumentException otherwise). logicalParent, when given, is what the
     // child's FrameworkElement::Parent answers instead of this element.
@@ -133,6 +139,7 @@ private:
     std::vector<Platform::ref<UIElement>> children_;
     int32_t markupOrdinal_ = -1;
     bool liveRoot_ = false;
+    bool separate_ = false;
     bool live_ = false;
     bool loadingRaised_ = false;
     bool loaded_ = false;

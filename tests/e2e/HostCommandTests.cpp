@@ -4,6 +4,7 @@
 
 #include "ElementQuery.h"
 #include "support/HostFixture.h"
+#include "xaml/Controls/ContentDialog.h"
 #include "xaml/Controls/Image.h"
 #include "xaml/Markup/MarkupLoader.h"
 #include "xaml/Media/Imaging/BitmapSource.h"
@@ -31,6 +32,8 @@ constexpr const char* kMarkup = R"(
   </StackPanel>
   <Button Content="Mute all" IsEnabled="False" ToolTipService.ToolTip="Mutes every device"/>
   <Image x:Name="Icon" Source="ms-appx:///CvnAudioComponent/Assets/MainTabIcon24x24/18speakers.png"/>
+  <Frame x:Name="Pane"/>
+  <ContentDialog x:Name="Ask" Title="Rename?" CloseButtonText="OK"><TextBlock Text="Inside"/></ContentDialog>
 </StackPanel>)";
 
 class HostCommandTest : public CvnTest::HostFixture {
@@ -116,6 +119,51 @@ TEST_F(HostCommandTest, InputGoesThroughTheControlsAsAUserWould) {
     EXPECT_NE(TakeErrors().find("Eq IsOn is \"False\", expected \"True\""), std::string::npos);
     Run("get Title NoSuchProperty", true);
     EXPECT_NE(TakeErrors().find("has no property NoSuchProperty"), std::string::npos);
+}
+
+TEST_F(HostCommandTest, ADialogInTheMarkupIsShownAndTakesInputOnlyWhileOpen) {
+    EXPECT_EQ(Run("tree").find("Ask"), std::string::npos);
+    EXPECT_NE(Run("tree --all").find("ContentDialog #Ask (not shown) Title=\"Rename?\""), std::string::npos);
+    Run("get @Inside Text", true);
+    EXPECT_NE(TakeErrors().find("no element showing Inside"), std::string::npos);
+
+    CvnHost::FindElement(Host().Root(), "Ask").as<Windows::UI::Xaml::Controls::ContentDialog>()->ShowAsync();
+    Host().Pump();
+    EXPECT_NE(Run("tree").find("ContentDialog #Ask Title=\"Rename?\"\n    TextBlock Text=\"Inside\""),
+              std::string::npos);
+    EXPECT_EQ(Run("get @Inside Text"), "Inside\n");
+    EXPECT_NE(Run("dialog").find("Title=\"Rename?\""), std::string::npos);
+    Run("click MuteButton", true);
+    EXPECT_NE(TakeErrors().find("is outside the open ContentDialog \"Ask\""), std::string::npos);
+    Run("dialog close\nclick MuteButton");
+    EXPECT_EQ(Run("tree").find("Ask"), std::string::npos);
+}
+
+TEST_F(HostCommandTest, NavigateShowsAComponentPageInAFrameForAnEndpointOrNone) {
+    std::string id = Lines(Run("core get device[Speakers].sEndpointId")).front();
+    if (id.size() > 1 && id.front() == '"') id = id.substr(1, id.size() - 2);
+    Run("navigate Pane DtsRenderPage Speakers");
+    EXPECT_EQ(Lines(Run("pages")).back(), "#Pane: DtsRenderPage device Speakers");
+    Run("navigate Pane DolbyWrcPage " + id); // by the endpoint's id
+    EXPECT_EQ(Lines(Run("pages")).back(), "#Pane: DolbyWrcPage device Speakers");
+    Run("navigate Pane DtsRenderPage");
+    EXPECT_EQ(Lines(Run("pages")).back(), "#Pane: DtsRenderPage");
+
+    struct Miss {
+        const char* line;
+        const char* error;
+    };
+    const Miss misses[] = {
+        {"navigate Pane NoSuchPage", "no XAML type \"CvnAudioComponent.NoSuchPage\""},
+        {"navigate Pane DtsRenderPage Nowhere", "no endpoint has the id or name \"Nowhere\""},
+        {"navigate Title DtsRenderPage", "Title is a TextBlock, not a frame"},
+        {"navigate Pane", "navigate needs a PAGE"},
+    };
+    for (const auto& m : misses) {
+        Run(m.line, true);
+        EXPECT_NE(TakeErrors().find(m.error), std::string::npos) << m.line;
+    }
+    EXPECT_EQ(Lines(Run("pages")).back(), "#Pane: DtsRenderPage") << "a failed navigation leaves the page";
 }
 
 TEST_F(HostCommandTest, WordsKeepQuotesAndCommentsEndTheLine) {

@@ -26,7 +26,9 @@ namespace {
 thread_local ref<ContentDialog> tOpen; // the open slot
 }
 
-ContentDialog::ContentDialog() = default;
+ContentDialog::ContentDialog() {
+    KeepOutOfParentsLiveTree();
+}
 ContentDialog::~ContentDialog() = default;
 
 ref<ContentDialog> ContentDialog::OpenDialog() {
@@ -34,6 +36,17 @@ ref<ContentDialog> ContentDialog::OpenDialog() {
     if (tOpen && (!tOpen->Dispatcher() || tOpen->Dispatcher()->IsShutdown())) tOpen = nullptr;
     return tOpen;
 }
+
+namespace {
+// Runs f; an error it raises is kept (the first one only) instead of stopping the caller.
+template <class F> void Keeping(std::exception_ptr& error, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        if (!error) error = std::current_exception();
+    }
+}
+} // namespace
 
 ref<Windows::Foundation::IAsyncOperation<ContentDialogResult>> ContentDialog::ShowAsync() {
     CheckAccess();
@@ -43,11 +56,9 @@ ref<Windows::Foundation::IAsyncOperation<ContentDialogResult>> ContentDialog::Sh
     open_ = true;
     uint64_t showing = ++showing_;
     operation_ = Platform::make<Platform::AsyncOperation<ContentDialogResult>>();
-    if (!VisualParent() && !IsInLiveTree()) {
-        SetLiveRoot(true);
-        ownRoot_ = true;
-        Primitives::Details::KeepOverlay(self);
-    }
+    ownRoot_ = !IsLiveRoot();
+    if (ownRoot_) SetLiveRoot(true);
+    Primitives::Details::KeepOverlay(self);
     if (auto d = Dispatcher(); d && !d->IsShutdown()) {
         d->RunAsync(Core::CoreDispatcherPriority::Normal, [self, showing] {
             if (!self->open_ || self->showing_ != showing) return;
@@ -62,20 +73,21 @@ void ContentDialog::Hide() {
     if (open_) Close(ContentDialogResult::None);
 }
 
-bool ContentDialog::Close(ContentDialogResult result) {
+bool ContentDialog::Close(ContentDialogResult result, std::exception_ptr error) {
     ref<ContentDialog> self(this);
     auto closing = Platform::make<ContentDialogClosingEventArgs>(result);
-    closing_.raise(self, closing);
-    if (closing->Cancel() || !open_) return false;
-    open_ = false;
-    if (ownRoot_) {
-        ownRoot_ = false;
-        SetLiveRoot(false);
-        Primitives::Details::ReleaseOverlay(this);
+    Keeping(error, [&] { closing_.raise(self, closing); });
+    if (!open_ || (closing->Cancel() && !error)) {
+        if (error) std::rethrow_exception(error);
+        return false;
     }
-    closed_.raise(self, Platform::make<ContentDialogClosedEventArgs>(result));
+    open_ = false;
+    if (std::exchange(ownRoot_, false)) SetLiveRoot(false);
+    Keeping(error, [&] { closed_.raise(self, Platform::make<ContentDialogClosedEventArgs>(result)); });
     if (tOpen == self) tOpen = nullptr;
-    if (auto op = std::exchange(operation_, nullptr)) op->Complete(result);
+    if (auto op = std::exchange(operation_, nullptr)) Keeping(error, [&] { op->Complete(result); });
+    Primitives::Details::ReleaseOverlay(this);
+    if (error) std::rethrow_exception(error);
     return true;
 }
 
@@ -85,22 +97,27 @@ void ContentDialog::OnButtonPressed(ContentDialogButton button) {
     ref<ContentDialog> self(this);
     auto args = Platform::make<ContentDialogButtonClickEventArgs>();
     ContentDialogResult result = ContentDialogResult::None;
+    std::exception_ptr error;
     switch (button) {
     case ContentDialogButton::Primary:
-        primary_.raise(self, args);
+        Keeping(error, [&] { primary_.raise(self, args); });
         result = ContentDialogResult::Primary;
         break;
     case ContentDialogButton::Secondary:
-        secondary_.raise(self, args);
+        Keeping(error, [&] { secondary_.raise(self, args); });
         result = ContentDialogResult::Secondary;
         break;
     case ContentDialogButton::Close:
-        close_.raise(self, args);
+        Keeping(error, [&] { close_.raise(self, args); });
         break;
     case ContentDialogButton::None:
         throw Platform::InvalidArgumentException(L"no button to press");
     }
-    if (!args->Cancel() && open_) Close(result);
+    if (open_ && (!args->Cancel() || error)) {
+        Close(result, error);
+        return;
+    }
+    if (error) std::rethrow_exception(error);
 }
 
 void ContentDialog::DescribeValues(std::vector<std::pair<String, String>>& out) const {

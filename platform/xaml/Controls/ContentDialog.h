@@ -1,5 +1,7 @@
 #pragma once
 #pragma GCC visibility push(default)
+#include <exception>
+
 #include "runtime/Async.h"
 #include "runtime/Event.h"
 #include "runtime/EventHandler.h"
@@ -68,14 +70,18 @@ using ContentDialogButtonClickHandler =
 // with ContentDialogResult::None (where the real framework raises an error, which page code
 // does not catch).
 //
-// ShowAsync opens it at once (a dialog made in code becomes a live root of its own: it is
-// loaded on the next layout pass) and raises Opened on a later dispatcher pass, at Normal
-// priority, if it is still open then. A button (AnswerDialog in Input/InputSimulation.h)
-// raises its click event (PrimaryButtonClick, SecondaryButtonClick or CloseButtonClick); Cancel
-// there keeps the dialog open. Otherwise the dialog closes at once: Closing (Cancel keeps it
-// open), Closed, the open slot freed, then the operation ends with the result (Primary,
-// Secondary, or None for the close button and Hide). All of that happens inside the click, so
-// work the click handler posts to the dispatcher finds the dialog closed and may open another.
+// A dialog is in the live tree only while it is open: one declared in a page is a visual child
+// of the page, but is not loaded with it. ShowAsync opens it at once as a live root of its own
+// above the window's content (Loading and Loaded come with the next layout pass) and raises
+// Opened on a later dispatcher pass, at Normal priority, if it is still open then. While it is
+// open, input outside it is refused (Input/InputSimulation.h). A button (AnswerDialog) raises
+// its click event (PrimaryButtonClick, SecondaryButtonClick or CloseButtonClick); Cancel there
+// keeps the dialog open. Otherwise the dialog closes at once: Closing (Cancel keeps it open),
+// Closed, the open slot freed, then the operation ends with the result (Primary, Secondary, or
+// None for the close button and Hide); Unloaded follows with the next layout pass. All of that
+// happens inside the click, so work the click handler posts to the dispatcher finds the dialog
+// closed and may open another. A handler that raises does not keep the dialog open: the click
+// or the close goes on to its end (no Cancel is honoured) and the first error then propagates.
 class CVN_API ContentDialog : public Platform::Implements<ContentDialog, ContentControl> {
 public:
     CVN_TYPE("Windows.UI.Xaml.Controls.ContentDialog")
@@ -115,10 +121,11 @@ public:
     void DescribeValues(std::vector<std::pair<Platform::String, Platform::String>>& out) const override;
 
 private:
-    bool Close(ContentDialogResult result);
+    // error: what the click handler raised; it propagates once the dialog has closed.
+    bool Close(ContentDialogResult result, std::exception_ptr error = nullptr);
 
     bool open_ = false;
-    bool ownRoot_ = false;
+    bool ownRoot_ = false; // made a live root by ShowAsync (not already one, as window content)
     uint64_t showing_ = 0; // counts the times it opened, so a late Opened knows its showing
     Platform::ref<Platform::AsyncOperation<ContentDialogResult>> operation_;
     Platform::Event<ContentDialogOpenedHandler> opened_;

@@ -3,6 +3,7 @@
 #include "xaml/Controls/ComboBox.h"
 #include "xaml/Controls/ContentDialog.h"
 #include "xaml/Controls/ListViewBase.h"
+#include "xaml/Controls/Primitives/Popup.h"
 #include "xaml/Controls/Primitives/ToggleButton.h"
 #include "xaml/Controls/CheckBox.h"
 #include "xaml/Controls/Slider.h"
@@ -44,8 +45,13 @@ void CheckReachable(const wchar_t* action, const ref<UIElement>& e, Needs needs)
     if (!e) throw Platform::NullReferenceException(String(action) + L" needs an element");
     if (!e->IsLoaded())
         Refuse(action, e, L"is not loaded (it is not in the live tree, or no layout pass has run since it entered)");
+    auto dialog = Controls::ContentDialog::OpenDialog();
+    bool insideDialog = !dialog;
+    ref<UIElement> top;
     for (ref<UIElement> p = e; p; p = Details::RouteParent(p)) {
         bool self = p == e;
+        top = p;
+        if (p == dialog) insideDialog = true;
         if (p->Visibility() != Visibility::Visible)
             Refuse(action, e, self ? String(L"is collapsed") : L"is inside the collapsed " + Describe(p));
         if (auto c = p.try_as<Controls::Control>(); c && !c->IsEnabled())
@@ -54,7 +60,11 @@ void CheckReachable(const wchar_t* action, const ref<UIElement>& e, Needs needs)
             Refuse(action, e,
                    self ? String(L"is not hit-test visible")
                         : L"is inside the element " + Describe(p) + L", which is not hit-test visible");
+        if (p->IsLiveRoot()) break; // shown above its parent's tree (an open dialog)
     }
+    // An open dialog takes all input, except for what opened above it (its own flyouts).
+    if (!insideDialog && !Controls::Primitives::Details::IsOverlayAbove(top.get(), dialog.get()))
+        Refuse(action, e, L"is outside the open " + Describe(dialog));
 }
 
 // The one pointer the user moves; a press starts a contact that a release ends.

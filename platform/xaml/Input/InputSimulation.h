@@ -29,8 +29,9 @@ class Hyperlink;
 // What a user could not do is refused with InputRefusedException, before anything is raised: an
 // element that is not loaded (not in the live tree, or the layout pass has not run yet), that is
 // collapsed or sits in a collapsed parent, that is disabled or sits in a disabled control (the
-// property itself is not changed, as the real framework does not change it either), or, for
-// pointer input, that is not hit-test visible. An action that does not fit the element (typing
+// property itself is not changed, as the real framework does not change it either), for
+// pointer input, that is not hit-test visible, or, while a dialog is open, that is outside it
+// (and outside what opened above it). An action that does not fit the element (typing
 // into a button) raises InvalidArgumentException.
 //
 // The order of events of each action; page code relies on it.

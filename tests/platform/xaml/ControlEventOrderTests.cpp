@@ -6,6 +6,7 @@
 
 #include "XamlTestSupport.h"
 #include "runtime/Collections.h"
+#include "xaml/Controls/Button.h"
 #include "xaml/Controls/CheckBox.h"
 #include "xaml/Controls/ComboBox.h"
 #include "xaml/Controls/ContentDialog.h"
@@ -14,6 +15,7 @@
 #include "xaml/Controls/TextBox.h"
 #include "xaml/Controls/ToggleSwitch.h"
 #include "xaml/Input/InputSimulation.h"
+#include "xaml/Markup/MarkupLoader.h"
 
 using namespace CvnTest;
 using namespace Windows::UI::Xaml::Controls;
@@ -292,6 +294,71 @@ TEST_F(ControlEventOrderTest, ActionsAndChangesRaiseTheirEventsInTheRealFramewor
          {"second show ended with 0, open: no", "save Opened", "save PrimaryButtonClick", "save Closing 1",
           "save Closed", "save result 1", "posted work, open dialog: no", "error Opened", "error open: yes",
           "error Closing 0", "error Closed"}},
+        {"a dialog declared in a page is loaded only while open, and takes all input then",
+         [](ControlEventOrderTest& t, Log& log) {
+             auto root = t.Show(
+                 Windows::UI::Xaml::Markup::XamlReader::Load(String::FromUtf8(std::string("<StackPanel ") + kNs + R"(>
+                   <Button x:Name="Outside" Content="out"/>
+                   <ContentDialog x:Name="Ask" CloseButtonText="OK"><Button x:Name="Inside" Content="in"/></ContentDialog>
+                 </StackPanel>)"))
+                     .as<StackPanel>());
+             auto ask = root->FindName(L"Ask").as<ContentDialog>();
+             auto inside = root->FindName(L"Inside").as<Button>();
+             auto outside = root->FindName(L"Outside").as<Button>();
+             log.push_back(std::string("with the page: ") + (ask->IsLoaded() ? "loaded" : "not loaded"));
+             ask->Loaded([&log](auto, auto) { log.push_back("Ask Loaded"); });
+             ask->Unloaded([&log](auto, auto) { log.push_back("Ask Unloaded"); });
+             ask->Opened([&log](auto, auto) { log.push_back("Ask Opened"); });
+             ask->Closed([&log](auto, auto) { log.push_back("Ask Closed"); });
+             for (auto [b, name] : {std::pair{inside, "Inside"}, std::pair{outside, "Outside"}})
+                 b->Click([&log, name](auto, auto) { log.push_back(std::string(name) + " Click"); });
+             Simulate::Click(outside);
+             for (int i = 0; i < 2; ++i) {
+                 ask->ShowAsync();
+                 t.PumpNow();
+                 Simulate::Click(inside);
+                 try {
+                     Simulate::Click(outside);
+                 } catch (const Simulate::InputRefusedException& e) {
+                     log.push_back("refused: " + e.Message().ToUtf8());
+                 }
+                 Simulate::AnswerDialog(ContentDialogButton::Close);
+                 t.PumpNow();
+             }
+             Simulate::Click(outside);
+         },
+         {"with the page: not loaded", "Outside Click", "Ask Loaded", "Ask Opened", "Inside Click",
+          "refused: Click: the Button \"Outside\" is outside the open ContentDialog \"Ask\"", "Ask Closed",
+          "Ask Unloaded", "Ask Loaded", "Ask Opened", "Inside Click",
+          "refused: Click: the Button \"Outside\" is outside the open ContentDialog \"Ask\"", "Ask Closed",
+          "Ask Unloaded", "Outside Click"}},
+        {"a button handler that raises still closes its dialog; the error goes on and the next dialog shows",
+         [](ControlEventOrderTest& t, Log& log) {
+             auto failing = make<ContentDialog>();
+             failing->PrimaryButtonText(L"Save");
+             failing->PrimaryButtonClick([&log](auto, ref<ContentDialogButtonClickEventArgs> e) {
+                 log.push_back("PrimaryButtonClick");
+                 e->Cancel(true); // not honoured once the handler fails
+                 throw FailureException(L"save failed");
+             });
+             failing->Closed([&log](auto, auto) { log.push_back("Closed"); });
+             failing->ShowAsync()->Completed(
+                 [&log](ref<Windows::Foundation::IAsyncOperation<ContentDialogResult>> o, auto) {
+                     log.push_back("result " + std::to_string(int(o->GetResults())));
+                 });
+             t.PumpNow();
+             try {
+                 Simulate::AnswerDialog(ContentDialogButton::Primary);
+             } catch (const FailureException& e) {
+                 log.push_back("raised: " + e.Message().ToUtf8());
+             }
+             log.push_back(std::string("open: ") + (ContentDialog::OpenDialog() ? "yes" : "no"));
+             auto next = make<ContentDialog>();
+             next->ShowAsync();
+             log.push_back(std::string("next open: ") + (next->IsOpen() ? "yes" : "no"));
+             next->Hide();
+         },
+         {"PrimaryButtonClick", "Closed", "result 1", "raised: save failed", "open: no", "next open: yes"}},
         {"typing raises TextChanged later, one per character; leaving raises LostFocus after them",
          [](ControlEventOrderTest& t, Log& log) {
              auto b = t.Show(make<TextBox>());

@@ -72,6 +72,14 @@ TEST_F(InputRefusalTest, CollapsedDisabledOrUnloadedElementsRefuseInputAndRaiseN
              (void)e;
          },
          "is not loaded"},
+        {"behind an open dialog",
+         [](auto& t, auto& p, auto&) {
+             auto dialog = make<ContentDialog>();
+             p->Children()->Append(dialog);
+             dialog->ShowAsync();
+             t.PumpNow();
+         },
+         "is outside the open ContentDialog"},
     };
     const Action actions[] = {
         {"click a button", [] { return ref<Control>(make<Button>()); }, [](auto& e) { Simulate::Click(e); },
@@ -120,6 +128,7 @@ TEST_F(InputRefusalTest, CollapsedDisabledOrUnloadedElementsRefuseInputAndRaiseN
             Pump();
             EXPECT_EQ(log, Log{});
             EXPECT_EQ(action.state(element), before);
+            if (auto dialog = ContentDialog::OpenDialog()) dialog->Hide();
             window->Content(nullptr);
             Pump();
         }

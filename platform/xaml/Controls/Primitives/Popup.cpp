@@ -1,5 +1,7 @@
 #include "xaml/Controls/Primitives/Popup.h"
 
+#include <algorithm>
+
 #include "xaml/PropertyMacros.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
@@ -35,6 +37,13 @@ void ReleaseOverlay(UIElement* root) noexcept {
             return;
         }
     }
+}
+bool IsOverlayAbove(const UIElement* root, const UIElement* below) noexcept {
+    auto at = [](const UIElement* e) {
+        return std::find_if(tOverlays.begin(), tOverlays.end(), [e](const ref<UIElement>& o) { return o.get() == e; });
+    };
+    auto r = at(root), b = at(below);
+    return r != tOverlays.end() && b != tOverlays.end() && r > b;
 }
 } // namespace Details
 

@@ -10,6 +10,8 @@ namespace Details {
 // Holds an element that is open above the window's content (a popup, a dialog) until it closes.
 CVN_API void KeepOverlay(const Platform::ref<UIElement>& root);
 CVN_API void ReleaseOverlay(UIElement* root) noexcept;
+// Whether root is open above `below`: both are held open, root the later one.
+CVN_API bool IsOverlayAbove(const UIElement* root, const UIElement* below) noexcept;
 } // namespace Details
 
 // Shows its Child above everything else while IsOpen. An open popup's child is its visual child
