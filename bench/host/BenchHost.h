@@ -1,5 +1,11 @@
 #pragma once
-// What the host benchmarks share: the host's settings over a scenario, from the build's folders.
+// What the host benchmarks share: the host's settings over a scenario, from the build's folders,
+// and a clock of the thread's own CPU time (the machine may be busy with other work, which must
+// not count).
+#include <time.h>
+
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "Host.h"
@@ -13,5 +19,15 @@ inline CvnHost::HostSettings HostSettingsFor(const std::string& scenario) {
     s.scenario = scenario;
     return s;
 }
+
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock, duration>;
+    static time_point now() noexcept {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
 
 } // namespace CvnBench

@@ -37,7 +37,7 @@ std::string GeneratedScenario(int endpoints) {
     return s + "\n  ]\n}\n";
 }
 
-using Clock = std::chrono::steady_clock;
+using Clock = CvnBench::ThreadClock;
 
 // One start-up, timed; the host is made and dropped outside the time.
 Clock::duration StartUp(const std::string& scenario, bool& ok) {

@@ -1,4 +1,5 @@
-// Loading a page's markup file of 300 elements, in the same benchmark, batch by batch, against:
+// Loading a page's markup file of 300 elements, in the same benchmark, batch by batch (the
+// thread's CPU time), against:
 //   LoadMarkupAgainstPugixmlParse: parsing the same file with pugixml alone. The ratio is what the
 //     loader adds to the XML parse: resolving types and members, converting values, building and
 //     connecting the elements. Target: within 100.
@@ -7,6 +8,8 @@
 //     tree itself. Target: within 3.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
+
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -126,7 +129,16 @@ private:
     ref<Windows::Foundation::Uri> uri_;
 };
 
-using Clock = std::chrono::steady_clock;
+// The thread's own CPU time: the machine may be busy with other work, which must not count.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() noexcept {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
 constexpr int kBatch = 20;
 
 // Runs the baseline and the markup load alternately, batch by batch, and reports both and their ratio.

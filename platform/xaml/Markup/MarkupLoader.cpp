@@ -2,12 +2,17 @@
 
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +82,7 @@ struct LookupCache {
     std::unordered_map<std::string, TypeRef> types;
     std::unordered_map<std::string, MemberRef> members;
     std::unordered_map<std::string, ref<Platform::Object>> values;
+    std::unordered_set<const void*> unshared; // members whose values are each element's own
 };
 
 // The key of a lookup, written into the caller's buffer.
@@ -184,15 +190,32 @@ std::shared_ptr<const Document> ParseDocument(std::string text, std::string name
     return doc;
 }
 
+// The whole file, read at once; false when it cannot be opened. What cannot be read is left out.
+bool ReadFile(const std::string& path, std::string& text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    text.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
+    size_t got = 0;
+    for (;;) {
+        if (got == text.size()) text.resize(text.size() + 4096); // the file grew, or reports no size
+        ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    text.resize(got);
+    return true;
+}
+
 std::shared_ptr<const Document> ReadDocument(const Windows::Foundation::Uri& uri) {
     std::string path = Xaml::Details::ResolvePackageUri(uri);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (!ReadFile(path, text))
         Platform::ThrowHResult(HRESULT_FILE_NOT_FOUND, L"cannot open the markup file " + uri.AbsoluteUri() + L" (" +
                                                            String::FromUtf8(path) + L")");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return ParseDocument(s.str(), uri.AbsoluteUri().ToUtf8(),
+    return ParseDocument(std::move(text), uri.AbsoluteUri().ToUtf8(),
                          Platform::make<Windows::Foundation::Uri>(uri.AbsoluteUri()));
 }
 
@@ -223,39 +246,50 @@ String Wide(std::string_view s) {
     return String::FromUtf8(s);
 }
 
-std::string_view NamespaceOf(const Document& d, pugi::xml_node n, std::string_view prefix) {
-    for (auto& [p, ns] : d.ScopeOf(n).namespaces)
+std::string_view NamespaceOf(const NsScope& scope, std::string_view prefix) {
+    for (auto& [p, ns] : scope.namespaces)
         if (p == prefix) return ns;
     if (prefix == "xml") return "xml";
     return {};
 }
-
-// mc:Ignorable prefixes (designer data and the like) are skipped wherever they appear.
-bool IsIgnorable(const Document& d, pugi::xml_node n, std::string_view prefix) {
-    if (prefix.empty()) return false;
-    if (NamespaceOf(d, n, prefix) == kCompatibilityNs) return true;
-    auto& ignorable = d.ScopeOf(n).ignorable;
-    return std::find(ignorable.begin(), ignorable.end(), prefix) != ignorable.end();
+std::string_view NamespaceOf(const Document& d, pugi::xml_node n, std::string_view prefix) {
+    return NamespaceOf(d.ScopeOf(n), prefix);
 }
 
-bool IsXamlNs(const Document& d, pugi::xml_node n, std::string_view qname) {
+// mc:Ignorable prefixes (designer data and the like) are skipped wherever they appear.
+bool IsIgnorable(const NsScope& scope, std::string_view prefix) {
+    if (prefix.empty()) return false;
+    if (NamespaceOf(scope, prefix) == kCompatibilityNs) return true;
+    return std::find(scope.ignorable.begin(), scope.ignorable.end(), prefix) != scope.ignorable.end();
+}
+bool IsIgnorable(const Document& d, pugi::xml_node n, std::string_view prefix) {
+    return !prefix.empty() && IsIgnorable(d.ScopeOf(n), prefix);
+}
+
+bool IsXamlNs(const NsScope& scope, std::string_view qname) {
     auto p = Prefix(qname);
-    return !p.empty() && NamespaceOf(d, n, p) == kXamlNs;
+    return !p.empty() && NamespaceOf(scope, p) == kXamlNs;
 }
 
 // Attributes that are not members: namespace declarations, x: directives, xml:, ignorable ones.
+bool IsDirective(const NsScope& scope, std::string_view name) {
+    return name.starts_with("xmlns") || name.starts_with("xml:") || IsXamlNs(scope, name) ||
+           IsIgnorable(scope, Prefix(name));
+}
 bool IsDirective(const Document& d, pugi::xml_node n, std::string_view name) {
-    return name.starts_with("xmlns") || name.starts_with("xml:") || IsXamlNs(d, n, name) ||
-           IsIgnorable(d, n, Prefix(name));
+    return IsDirective(d.ScopeOf(n), name);
 }
 
 // The x: attribute of that local name on an element.
-pugi::xml_attribute XAttribute(const Document& d, pugi::xml_node n, std::string_view local) {
+pugi::xml_attribute XAttribute(const NsScope& scope, pugi::xml_node n, std::string_view local) {
     for (auto a : n.attributes()) {
         std::string_view name = a.name();
-        if (Local(name) == local && IsXamlNs(d, n, name)) return a;
+        if (Local(name) == local && IsXamlNs(scope, name)) return a;
     }
     return {};
+}
+pugi::xml_attribute XAttribute(const Document& d, pugi::xml_node n, std::string_view local) {
+    return XAttribute(d.ScopeOf(n), n, local);
 }
 
 std::wstring_view Trim(std::wstring_view t) {
@@ -308,8 +342,31 @@ struct Context {
     std::vector<String> names;
     pugi::xml_node current; // for the error's line
     int depth = 0;
-    std::string key; // scratch for lookup keys
+    std::string key;          // scratch for lookup keys
+    pugi::xml_node scopeNode; // the element whose namespaces were last looked up, and them
+    const NsScope* scopeOfNode = nullptr;
 };
+
+const NsScope& ScopeOf(Context& c, pugi::xml_node n) {
+    if (!c.scopeOfNode || c.scopeNode != n) {
+        c.scopeOfNode = &c.doc->ScopeOf(n); // the document keeps every scope while it lives
+        c.scopeNode = n;
+    }
+    return *c.scopeOfNode;
+}
+
+// As the document's own, looking up the element's namespaces only for a prefixed name.
+bool IsDirective(Context& c, pugi::xml_node n, std::string_view name) {
+    if (name.find(':') == std::string_view::npos) return name.starts_with("xmlns");
+    return IsDirective(ScopeOf(c, n), name);
+}
+pugi::xml_attribute XAttribute(Context& c, pugi::xml_node n, std::string_view local) {
+    for (auto a : n.attributes()) {
+        std::string_view name = a.name();
+        if (Local(name) == local && name.size() > local.size() && IsXamlNs(ScopeOf(c, n), name)) return a;
+    }
+    return {};
+}
 
 XamlTypeRegistry& Registry() {
     return XamlTypeRegistry::Instance();
@@ -370,18 +427,24 @@ TypeRef ResolveNewType(Context& c, pugi::xml_node n, std::string_view qname) {
     return t;
 }
 
-TypeRef ResolveType(Context& c, pugi::xml_node n, std::string_view qname) {
+// The entry of the key in one of the file's lookup maps, made on first use. Entries stay while
+// the file does, so references to them stay valid.
+template <class Map, class Make>
+const typename Map::mapped_type& Cached(Context& c, Map LookupCache::*map, const std::string& key, Make&& make) {
     auto& cache = c.doc->lookups;
-    const auto& key = LookupKey(c.key, &c.doc->ScopeOf(n), nullptr, qname);
     {
         std::lock_guard l(cache.m);
-        if (auto it = cache.types.find(key); it != cache.types.end()) return it->second;
+        if (auto it = (cache.*map).find(key); it != (cache.*map).end()) return it->second;
     }
-    std::string newKey = key;
-    TypeRef t = ResolveNewType(c, n, qname);
+    std::string newKey = key; // make may look up more
+    auto value = make();
     std::lock_guard l(cache.m);
-    cache.types.emplace(std::move(newKey), t);
-    return t;
+    return (cache.*map).emplace(std::move(newKey), std::move(value)).first->second;
+}
+
+const TypeRef& ResolveType(Context& c, pugi::xml_node n, std::string_view qname) {
+    return Cached(c, &LookupCache::types, LookupKey(c.key, &ScopeOf(c, n), nullptr, qname),
+                  [&] { return ResolveNewType(c, n, qname); });
 }
 
 // The framework type that an application type derives from, if the chain reaches one.
@@ -451,18 +514,9 @@ const void* TypeKey(const TypeRef& t) {
     return t.def ? static_cast<const void*>(t.def) : static_cast<const void*>(t.xamlType.get());
 }
 
-MemberRef ContentMember(Context& c, const TypeRef& t) {
-    auto& cache = c.doc->lookups;
-    const auto& key = LookupKey(c.key, nullptr, TypeKey(t), "(content)");
-    {
-        std::lock_guard l(cache.m);
-        if (auto it = cache.members.find(key); it != cache.members.end()) return it->second;
-    }
-    std::string newKey = key;
-    MemberRef m = NewContentMember(t);
-    std::lock_guard l(cache.m);
-    cache.members.emplace(std::move(newKey), m);
-    return m;
+const MemberRef& ContentMember(Context& c, const TypeRef& t) {
+    return Cached(c, &LookupCache::members, LookupKey(c.key, nullptr, TypeKey(t), "(content)"),
+                  [&] { return NewContentMember(t); });
 }
 
 bool IsEventOf(const TypeRef& t, const String& name) {
@@ -482,18 +536,9 @@ MemberRef FindNewMember(Context& c, pugi::xml_node n, const TypeRef& t, std::str
     return MemberOf(ownerType, Wide(local.substr(dot + 1)));
 }
 
-MemberRef FindMember(Context& c, pugi::xml_node n, const TypeRef& t, std::string_view qname) {
-    auto& cache = c.doc->lookups;
-    const auto& key = LookupKey(c.key, &c.doc->ScopeOf(n), TypeKey(t), qname);
-    {
-        std::lock_guard l(cache.m);
-        if (auto it = cache.members.find(key); it != cache.members.end()) return it->second;
-    }
-    std::string newKey = key;
-    MemberRef m = FindNewMember(c, n, t, qname);
-    std::lock_guard l(cache.m);
-    cache.members.emplace(std::move(newKey), m);
-    return m;
+const MemberRef& FindMember(Context& c, pugi::xml_node n, const TypeRef& t, std::string_view qname) {
+    return Cached(c, &LookupCache::members, LookupKey(c.key, &ScopeOf(c, n), TypeKey(t), qname),
+                  [&] { return FindNewMember(c, n, t, qname); });
 }
 
 ref<Platform::Object> LookupResource(Context& c, const pugi::xml_node& n, const String& key) {
@@ -535,8 +580,7 @@ ref<Platform::Object> ConvertText(Context& c, pugi::xml_node n, const String& ty
             return Platform::make<Windows::Foundation::Uri>(c.doc->baseUri->AbsoluteUri(), t);
         return Platform::make<Windows::Foundation::Uri>(t);
     }
-    auto& r = Registry();
-    if (r.HasConverter(typeName)) return r.ConvertFromString(typeName, text);
+    if (auto* converter = Registry().FindConverter(typeName)) return (*converter)(text);
     if (m && m->xamlMember) {
         if (auto type = m->xamlMember->Type()) {
             if (!Registry().FindByFullName(type->FullName())) return type->CreateFromString(text);
@@ -582,16 +626,20 @@ ref<Platform::Object> AttributeValue(Context& c, pugi::xml_node n, const MemberR
     const auto& key = LookupKey(c.key, member, nullptr, text);
     {
         std::lock_guard l(cache.m);
+        if (cache.unshared.count(member)) return ValueFromText(c, n, m, Wide(text));
         if (auto it = cache.values.find(key); it != cache.values.end()) return it->second;
     }
     std::string newKey = key;
     auto value = ValueFromText(c, n, m, Wide(text));
-    // A type name depends on the namespaces in force; strings stay each element's own.
-    if (value.try_as<Windows::Foundation::IPropertyValue>() && !Platform::is_boxed<String>(value) &&
-        !Platform::is_boxed<Interop::TypeName>(value)) {
-        std::lock_guard l(cache.m);
+    // A type name depends on the namespaces in force; strings, and objects that can change (a
+    // brush), stay each element's own. What a text makes depends on the member's type only.
+    bool shared = value.try_as<Windows::Foundation::IPropertyValue>() && !Platform::is_boxed<String>(value) &&
+                  !Platform::is_boxed<Interop::TypeName>(value);
+    std::lock_guard l(cache.m);
+    if (shared)
         cache.values.emplace(std::move(newKey), value);
-    }
+    else if (value)
+        cache.unshared.insert(member);
     return value;
 }
 
@@ -647,12 +695,12 @@ struct Assignment {
     pugi::xml_node node;
 };
 
-bool IsDeferred(const Document& d, pugi::xml_node n) {
-    if (auto a = XAttribute(d, n, "Load")) {
+bool IsDeferred(Context& c, pugi::xml_node n) {
+    if (auto a = XAttribute(c, n, "Load")) {
         std::string_view v = a.value();
         return !(v == "True" || v == "true");
     }
-    if (auto a = XAttribute(d, n, "DeferLoadStrategy")) return std::string_view(a.value()) == "Lazy";
+    if (auto a = XAttribute(c, n, "DeferLoadStrategy")) return std::string_view(a.value()) == "Lazy";
     return false;
 }
 
@@ -825,6 +873,7 @@ std::vector<pugi::xml_node> ElementChildren(const Document& d, pugi::xml_node n)
 }
 
 String TextOf(pugi::xml_node n) {
+    if (!n.text()) return String();
     std::string text;
     for (auto ch : n.children())
         if (ch.type() == pugi::node_pcdata || ch.type() == pugi::node_cdata) text += ch.value();
@@ -998,7 +1047,7 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
     } depthGuard{c.depth};
     c.current = n;
 
-    TypeRef t = ResolveType(c, n, n.name());
+    const TypeRef& t = ResolveType(c, n, n.name());
     if (!t.primitive.IsEmpty()) return BuildPrimitive(c, n, t);
     if (t.def && t.def->fullName == L"Windows.UI.Xaml.ResourceDictionary" && !instance) return BuildDictionary(c, n);
     if (t.def && t.def->fullName == L"Windows.UI.Xaml.Style") return BuildStyle(c, n);
@@ -1022,7 +1071,7 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
     }
     if (!instance) Fail(c, n, L"the type " + t.fullName + L" made no object");
 
-    if (auto id = XAttribute(*c.doc, n, "ConnectionId")) {
+    if (auto id = XAttribute(c, n, "ConnectionId")) {
         auto v = ParseInteger(Wide(id.value()).View());
         if (!v || *v < 0 || *v > INT32_MAX)
             Fail(c, n, L"x:ConnectionId is not a number: \"" + Wide(id.value()) + L"\"");
@@ -1034,30 +1083,32 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
         if (auto tp = c.templatedParent.lock()) fe->SetTemplatedParent(tp);
     }
     std::vector<Assignment> ops;
-    if (auto name = XAttribute(*c.doc, n, "Name")) {
+    if (auto name = XAttribute(c, n, "Name")) {
         String nm = Wide(name.value());
         if (auto dobj = instance.try_as<DependencyObject>()) {
             c.scope->Register(nm, dobj);
             c.names.push_back(nm);
         }
         // Elements, and other types with a Name (visual states), take their x:Name as Name.
-        if (auto nameMember = MemberOf(t, L"Name"); fe || nameMember)
+        if (const auto& nameMember = FindMember(c, n, t, "Name"); fe || nameMember)
             ops.push_back(Assignment{Assignment::Set, nameMember, box(nm), {}, n});
     }
 
     for (auto a : n.attributes()) {
         std::string_view name = a.name();
-        if (IsDirective(*c.doc, n, name)) continue;
-        MemberRef m = FindMember(c, n, t, name);
+        if (IsDirective(c, n, name)) continue;
+        const MemberRef& m = FindMember(c, n, t, name);
         if (!m) {
             if (name.find('.') == std::string_view::npos && IsEventOf(t, Wide(name))) continue; // wired by Connect
             Fail(c, n, L"unknown member \"" + Wide(name) + L"\" of " + t.fullName);
         }
         auto value = AttributeValue(c, n, m, a.value());
-        if (value.try_as<CodeBindingMarker>()) continue;
-        if (auto tb = value.try_as<TemplateBindingMarker>()) {
-            ops.push_back(Assignment{Assignment::TemplateBind, m, nullptr, tb->property, n});
-            continue;
+        if (a.value()[0] == '{') { // a markup extension
+            if (value.try_as<CodeBindingMarker>()) continue;
+            if (auto tb = value.try_as<TemplateBindingMarker>()) {
+                ops.push_back(Assignment{Assignment::TemplateBind, m, nullptr, tb->property, n});
+                continue;
+            }
         }
         ops.push_back(Assignment{Assignment::Set, m, value, {}, n});
     }
@@ -1074,7 +1125,7 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
         int32_t ordinal = 0;
         for (auto item : items) {
             c.current = item;
-            if (IsDeferred(*c.doc, item)) {
+            if (IsDeferred(c, item)) {
                 auto nameAttr = XAttribute(*c.doc, item, "Name");
                 if (!nameAttr) Fail(c, item, L"an element loaded on demand needs an x:Name");
                 auto d = Platform::make<DeferredElement>(c, item, instance, m, ordinal);

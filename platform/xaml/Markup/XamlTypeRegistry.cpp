@@ -170,6 +170,12 @@ bool XamlTypeRegistry::HasConverter(const String& typeName) const {
     return converters_.count(typeName) != 0;
 }
 
+const XamlTypeRegistry::Converter* XamlTypeRegistry::FindConverter(const String& typeName) const {
+    std::shared_lock l(m_);
+    auto it = converters_.find(typeName);
+    return it == converters_.end() ? nullptr : &it->second; // converters are never replaced
+}
+
 ref<Platform::Object> XamlTypeRegistry::ConvertFromString(const String& typeName, const String& text) const {
     const Converter* c;
     {

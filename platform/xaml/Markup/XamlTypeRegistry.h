@@ -174,6 +174,8 @@ public:
     const XamlTypeDef* TypeOf(const Platform::Object* o) const;
 
     bool HasConverter(const Platform::String& typeName) const;
+    // The converter for the type, or null; it stays valid while the registry lives.
+    const Converter* FindConverter(const Platform::String& typeName) const;
     // InvalidArgumentException when the text does not convert; null result for "no converter".
     Platform::ref<Platform::Object> ConvertFromString(const Platform::String& typeName,
                                                       const Platform::String& text) const;
