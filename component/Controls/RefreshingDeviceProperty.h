@@ -7,11 +7,19 @@ namespace CvnAudioComponent {
 
 template <class Self> class RefreshingDeviceProperty {
 public:
-    Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice> AD() const { return ad_; }
+    Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice> AD() const {
+        static_cast<const Self*>(this)->ThrowIfClosed();
+        return ad_;
+    }
     void AD(Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice> value) {
+        static_cast<const Self*>(this)->ThrowIfClosed();
         if (value != ad_) ad_ = std::move(value);
         static_cast<Self*>(this)->UpdateBindings();
     }
+
+protected:
+    // A closable control's release lets the device go.
+    void ReleaseDevice() noexcept { ad_ = nullptr; }
 
 private:
     Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice> ad_;

@@ -46,7 +46,26 @@ void PlanBase::AddPhase(int32_t phase) {
     if (phase > 0 && std::find(phases_.begin(), phases_.end(), phase) == phases_.end()) phases_.push_back(phase);
 }
 
+int PlanBase::AddFunction(PlanNode* node) {
+    functions_.push_back({node, {}, {}, {}});
+    return static_cast<int>(functions_.size() - 1);
+}
+
 void PlanBase::Finish() {
+    // A function binding is asked for in the phases its result rows act on; a full update asks
+    // for it in any case, a change only through its arguments and its names.
+    for (auto& f : functions_) {
+        uint32_t mask = 0;
+        for (auto* leaf : f.node->ownLeaves)
+            mask |= leaf->mask;
+        f.node->mask = mask;
+        for (auto* r : f.requests)
+            r->mask = mask;
+        for (auto* r : f.fullUpdateRequests)
+            r->mask = mask & ~DATA_CHANGED;
+        for (auto* a : f.askers)
+            a->mask = mask;
+    }
     // Masks: a node acts on every phase something below it acts on.
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         PlanNode* n = it->get();
@@ -76,8 +95,9 @@ void PlanBase::Finish() {
     // Element slots in ascending connection-id order. An x:Load condition's element is loaded on
     // demand even when no row names the elements inside it.
     for (auto& leaf : leaves_) {
+        if (leaf->kind == LeafKind::Request) continue;
         SlotFor(leaf->id);
-        if (!leaf->property && SlotFor(leaf->id).group < 0) AddDeferred(leaf->id, {});
+        if (leaf->kind == LeafKind::Load && SlotFor(leaf->id).group < 0) AddDeferred(leaf->id, {});
     }
     for (auto& n : nodes_)
         if (n->independent) SlotFor(n->elementId);
@@ -86,6 +106,7 @@ void PlanBase::Finish() {
         slots_.push_back(std::move(slot));
     building_.clear();
     for (auto& leaf : leaves_) {
+        if (leaf->kind == LeafKind::Request) continue;
         leaf->slot = SlotOf(leaf->id);
         slots_[static_cast<size_t>(leaf->slot)].leaves.push_back(leaf.get());
     }
@@ -146,12 +167,13 @@ ref<DependencyObject> BindingState::Element(int slot) const {
 }
 
 void BindingState::Set(const PlanLeaf& leaf, const ref<Platform::Object>& value) {
-    if (auto element = Element(leaf.slot)) {
-        element->SetValue(leaf.property, value);
-    } else {
+    auto element = Element(leaf.slot);
+    // A plain setter cannot be read back: its last value is kept for an element that comes again.
+    if (!element || leaf.kind == LeafKind::Setter) {
         kept_[static_cast<size_t>(leaf.index)] = value;
         hasKept_[static_cast<size_t>(leaf.index)] = true;
     }
+    if (element) leaf.Give(element, value);
 }
 
 ref<Windows::UI::Xaml::Data::IValueConverter> BindingState::Converter(const Platform::String& key) {
@@ -211,8 +233,8 @@ void BindingState::Connect(int32_t id, const ref<Platform::Object>& target, bool
     if (!element) return;
     // Values that arrived while the element was not there, before its write-backs listen.
     for (auto* leaf : info.leaves)
-        if (leaf->property && hasKept_[static_cast<size_t>(leaf->index)])
-            element->SetValue(leaf->property, kept_[static_cast<size_t>(leaf->index)]);
+        if (leaf->GivesValue() && hasKept_[static_cast<size_t>(leaf->index)])
+            leaf->Give(element, kept_[static_cast<size_t>(leaf->index)]);
     for (auto row : info.writeBacks)
         plan_.HookWriteBack(row, element, owner_.Tracker());
     if (!info.rootedNodes.empty() && (initialized || depth_ > 0)) Queue(slot);
@@ -234,7 +256,7 @@ void BindingState::DisconnectOne(int slot) {
     if (!element) return;
     auto& info = plan_.Slots()[static_cast<size_t>(slot)];
     for (auto* leaf : info.leaves) {
-        if (!leaf->property) continue;
+        if (leaf->kind != LeafKind::Property) continue;
         kept_[static_cast<size_t>(leaf->index)] = element->GetValue(leaf->property);
         hasKept_[static_cast<size_t>(leaf->index)] = true;
     }
@@ -272,18 +294,27 @@ void BindingState::Queue(int slot) {
     if (depth_ == 0) RunQueued();
 }
 
+// The function bindings asked for, each once, then the re-evaluations of elements that came or
+// went; until neither has work left (a function may connect elements, a connect ask for more).
 void BindingState::RunQueued() {
     ++depth_;
     try {
-        while (!queued_.empty()) {
-            int slot = queued_.front();
-            queued_.pop_front();
-            for (auto* node : plan_.Slots()[static_cast<size_t>(slot)].rootedNodes)
-                node->RunFromSlot(*this, NOT_PHASED);
+        while (!pending_.empty() || !queued_.empty()) {
+            auto functions = std::move(pending_);
+            pending_.clear();
+            for (auto [function, phase] : functions)
+                owner_.RunFunction(function, phase);
+            while (!queued_.empty()) {
+                int slot = queued_.front();
+                queued_.pop_front();
+                for (auto* node : plan_.Slots()[static_cast<size_t>(slot)].rootedNodes)
+                    node->RunFromSlot(*this, NOT_PHASED);
+            }
         }
     } catch (...) {
         --depth_;
         queued_.clear();
+        pending_.clear();
         throw;
     }
     --depth_;

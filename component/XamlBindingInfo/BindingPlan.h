@@ -28,22 +28,46 @@ namespace XamlBindingInfo {
 class BindingState;
 class XamlBindingsBase;
 
+// What a leaf does with its node's value.
+enum class LeafKind : uint8_t {
+    Property, // sets a dependency property of its element
+    Setter,   // calls a plain setter of its element, whatever the value
+    Load,     // an x:Load condition: realises or unloads its element
+    Request,  // asks for a function binding, evaluated at the end of the pass
+};
+
 // A leaf: one element property set from the value of its node.
 struct PlanLeaf {
     virtual ~PlanLeaf() = default;
     // The fallback value, when the path stops at a null before reaching the leaf's node.
     void ApplyFallback(BindingState& s) const;
+    // The value into the element: its dependency property or its plain setter.
+    void Give(const Platform::ref<Windows::UI::Xaml::DependencyObject>& element,
+              const Platform::ref<Platform::Object>& value) const {
+        if (kind == LeafKind::Setter)
+            setter(element, value);
+        else
+            element->SetValue(property, value);
+    }
+    bool GivesValue() const noexcept { return kind == LeafKind::Property || kind == LeafKind::Setter; }
 
+    LeafKind kind = LeafKind::Property;
     int32_t id = 0; // the element's connection id
     int slot = -1;  // the element's slot in the binding object
     int index = -1; // the leaf's own number (its kept value)
     uint32_t mask = 0;
-    Platform::ref<Windows::UI::Xaml::DependencyProperty> property; // null for an x:Load condition
+    Platform::ref<Windows::UI::Xaml::DependencyProperty> property; // property leaves
+    std::function<void(const Platform::ref<Windows::UI::Xaml::DependencyObject>&,
+                       const Platform::ref<Platform::Object>&)>
+        setter;        // setter leaves
+    int function = -1; // request leaves: the function binding they ask for
     bool hasFallback = false;
     Platform::String fallback;
 };
 
-template <class T> struct LeafOf : PlanLeaf { virtual void Apply(BindingState& s, const T& value) const = 0; };
+template <class T> struct LeafOf : PlanLeaf {
+    virtual void Apply(BindingState& s, const T& value, uint32_t phase) const = 0;
+};
 
 struct PlanNode {
     virtual ~PlanNode() = default;
@@ -70,6 +94,7 @@ struct PlanNode {
     uint32_t mask = 0;
     bool isDependencyProperty = false;
     bool independent = false; // an element root: runs whether the data root is there or not
+    bool request = false;     // reads nothing: a change of its name asks for a function binding
     int32_t elementId = 0;    // element roots
     int elementSlot = -1;
     Platform::ref<Windows::UI::Xaml::DependencyProperty> dependencyProperty;
@@ -92,6 +117,14 @@ struct ElementSlot {
     std::vector<const PlanNode*> rootedNodes;
     int group = -1; // the on-demand element it lies in (or is)
     bool isGroupRoot = false;
+};
+
+// A function binding: its node (whose leaves take the result) and what asks for it.
+struct FunctionInfo {
+    PlanNode* node = nullptr;
+    std::vector<PlanLeaf*> requests; // on the nodes of its arguments, and the data root's
+    std::vector<PlanLeaf*> fullUpdateRequests;
+    std::vector<PlanNode*> askers; // the names that ask for it when they change
 };
 
 // An element loaded on demand (x:Load) and the bound elements inside it, in document order.
@@ -145,6 +178,9 @@ public:
                          const Platform::ref<Windows::UI::Xaml::DependencyProperty>& property);
     void AddDeferred(int32_t rootId, std::vector<int32_t> members);
     void AddPhase(int32_t phase);
+    // A function binding whose result leaves hang under node; its number.
+    int AddFunction(PlanNode* node);
+    FunctionInfo& FunctionInfoAt(int function) { return functions_[static_cast<size_t>(function)]; }
     // Masks, tracked slots, fallbacks and element slots, once every row is in.
     void Finish();
 
@@ -172,6 +208,7 @@ private:
     std::vector<const PlanNode*> properties_;
     std::vector<DeferredGroup> deferred_;
     std::vector<int32_t> phases_;
+    std::vector<FunctionInfo> functions_;
 };
 
 // What one binding object holds while it evaluates its plan: its elements, the tracked objects
@@ -214,6 +251,10 @@ public:
     void Disconnect(int32_t id);
     int32_t UnloadableIdOf(const Windows::UI::Xaml::DependencyObject* element) const;
 
+    // Marks a function binding to be evaluated at the end of the outermost evaluation; however
+    // often it is asked for, it runs once, with every phase that asked.
+    void RequestFunction(int function, uint32_t phase) { pending_[function] |= phase; }
+
     // x:Load conditions: realise the element by name through the scope's root, or unload it.
     void Realize(int slot, const Platform::String& name);
     void Unload(int slot);
@@ -236,6 +277,7 @@ private:
     std::vector<Platform::ref<Platform::Object>> kept_;
     std::vector<bool> hasKept_;
     std::deque<int> queued_;
+    std::map<int, uint32_t> pending_; // function bindings asked for, by number
     int depth_ = 0;
     Platform::weak<Windows::UI::Xaml::FrameworkElement> nameRoot_;
 };

@@ -16,15 +16,20 @@
 // path at an element of the scope (a list item's IsSelected, with CVN_DP_MEMBER). A member read
 // by several rows is read once per evaluation; members run in the order the rows first name them,
 // and the leaves of a node after its members, so the declaration order is the update order.
+// Beyond element properties: plain setters (CVN_SETTER), x:Load conditions (load), function
+// bindings (function), mode groups (modeGroup) and one-text item templates (itemText).
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "XamlBindingInfo/BindingConversions.h"
 #include "XamlBindingInfo/BindingPlan.h"
 #include "XamlBindingInfo/BindingTarget.h"
+#include "XamlBindingInfo/Targets.h"
 #include "runtime/Exception.h"
 
 // A member of a path: its exact name, which change notifications carry, and its accessors.
@@ -86,23 +91,18 @@ void Deliver(BindingState& s, const PlanNode& node, const SinkFor<T>& sink, cons
         }
     }
     for (auto* l : sink.leaves)
-        if (phase & l->mask) l->Apply(s, v);
+        if (phase & l->mask) l->Apply(s, v, phase);
 }
 
-// A change notification from an object: every member a change re-runs (empty name), or the one
-// of that exact name.
+// A change notification from an object: every member a change re-runs (empty name), or those of
+// that exact name (the member, and a function binding that the name asks for).
 template <class X>
 void RefreshChildren(BindingState& s, const SinkFor<Platform::ref<X>>& sink, void* owner,
                      const Platform::String& name) {
     Platform::ref<X> o(static_cast<X*>(owner));
     for (auto* c : sink.children) {
         if (c->isDependencyProperty || c->independent || !(c->mask & DATA_CHANGED)) continue;
-        if (name.IsEmpty()) {
-            c->Run(s, o, DATA_CHANGED);
-        } else if (c->name == name) {
-            c->Run(s, o, DATA_CHANGED);
-            return;
-        }
+        if (name.IsEmpty() || c->name == name) c->Run(s, o, DATA_CHANGED);
     }
 }
 
@@ -154,11 +154,11 @@ template <class Root, class E> struct ElementRootNode final : ChildOf<Root>, Sin
 };
 
 template <class T, class V> struct Leaf final : LeafOf<T> {
-    void Apply(BindingState& s, const T& v) const override { s.Set(*this, ToObject(ToTarget<V>(v))); }
+    void Apply(BindingState& s, const T& v, uint32_t) const override { s.Set(*this, ToObject(ToTarget<V>(v))); }
 };
 
 template <class T, class V> struct ConvertedLeaf final : LeafOf<T> {
-    void Apply(BindingState& s, const T& v) const override {
+    void Apply(BindingState& s, const T& v, uint32_t) const override {
         auto result = s.Converter(key)->Convert(ToObject(v), targetType, parameter, Platform::String());
         (void)FromObject<V>(result); // the result must be of the property's type
         s.Set(*this, result);
@@ -168,15 +168,55 @@ template <class T, class V> struct ConvertedLeaf final : LeafOf<T> {
     Windows::UI::Xaml::Interop::TypeName targetType;
 };
 
-// An x:Load condition: true realises the element by name, false unloads it.
-struct LoadLeaf final : LeafOf<bool> {
-    void Apply(BindingState& s, const bool& v) const override {
-        if (v)
+// An x:Load condition: true realises the element by name, false unloads it. With a converter, the
+// value goes through it toward Boolean first; a null result raises the null-reference error,
+// another type the invalid-cast error.
+template <class T> struct LoadLeaf final : LeafOf<T> {
+    void Apply(BindingState& s, const T& v, uint32_t) const override {
+        bool load = false;
+        if constexpr (std::is_same_v<T, bool>) load = v;
+        if (!key.IsEmpty())
+            load = Platform::unbox<bool>(
+                s.Converter(key)->Convert(ToObject(v), ConverterTargetTypes::Named(ConverterTargetTypes::Boolean),
+                                          parameter, Platform::String()));
+        if (load)
             s.Realize(this->slot, name);
         else
             s.Unload(this->slot);
     }
     Platform::String name;
+    Platform::String key; // the converter's, or empty
+    Platform::ref<Platform::Object> parameter;
+};
+
+// Asks for a function binding: its argument's value reached it, or a full update ran.
+template <class T> struct RequestLeaf final : LeafOf<T> {
+    void Apply(BindingState& s, const T&, uint32_t phase) const override { s.RequestFunction(this->function, phase); }
+};
+
+// A name on an argument's object whose change asks for a function binding; it reads nothing.
+template <class X> struct AskNode final : ChildOf<X> {
+    void Run(BindingState& s, const Platform::ref<X>&, uint32_t phase) const override {
+        s.RequestFunction(function, phase);
+    }
+    int function = -1;
+};
+
+// A function binding: called with the data root and the arguments read anew from it, once at
+// the end of the pass that asked for it; its result goes to the rows bound to it. An argument
+// whose path stops at a null before its end leaves the function uncalled.
+template <class Root> struct FunctionOf {
+    virtual ~FunctionOf() = default;
+    virtual void Run(BindingState& s, const Platform::ref<Root>& root, uint32_t phase) const = 0;
+};
+
+template <class Root, class R> struct FunctionNode final : PlanNode, SinkFor<R>, FunctionOf<Root> {
+    FunctionNode() { SinkNode<R>::Bind(*this, *this); }
+    void Run(BindingState& s, const Platform::ref<Root>& root, uint32_t phase) const override {
+        if (!(phase & mask)) return;
+        if (auto result = call(root)) Deliver<R>(s, *this, *this, *result, phase);
+    }
+    std::function<std::optional<R>(const Platform::ref<Root>&)> call;
 };
 
 template <class Root> struct WriteBackOf {
@@ -229,12 +269,21 @@ public:
     }
     const RootNode<Root>& Root_() const noexcept { return *root_; }
     const WriteBackOf<Root>& WriteBack(int32_t row) const { return *writeBacks_[static_cast<size_t>(row)]; }
+    const FunctionOf<Root>& Function(int function) const { return *functions_[static_cast<size_t>(function)]; }
     RootNode<Root>& BuildingRoot() noexcept { return *root_; }
     void AddWriteBackRow(std::unique_ptr<WriteBackOf<Root>> row) { writeBacks_.push_back(std::move(row)); }
+    // A function binding's node, and its number.
+    template <class R> FunctionNode<Root, R>* AddFunctionNode(int& number) {
+        auto* node = AddNode<FunctionNode<Root, R>>(nullptr);
+        number = AddFunction(node);
+        functions_.push_back(node);
+        return node;
+    }
 
 private:
     RootNode<Root>* root_;
     std::vector<std::unique_ptr<WriteBackOf<Root>>> writeBacks_;
+    std::vector<const FunctionOf<Root>*> functions_;
 };
 
 // ---- members and paths
@@ -298,12 +347,37 @@ template <class Root, class O, class T, class Get, class Set, bool CanWalk> stru
     }
 };
 
+// The result of a function binding, for the rows that show it (rows.function).
+template <class Root, class R> struct FunctionPath : PathBase<Root, R> {
+    static constexpr bool Writable = false;
+    static constexpr bool Walkable = false;
+    int function = -1;
+
+    // Names on the object of path (an argument, or an object it reads) whose change asks for the
+    // function as well; an empty name asks for it too.
+    template <class P> FunctionPath& askedBy(const P& path, std::initializer_list<const wchar_t*> names) {
+        static_assert(IsRefV<typename P::Type>, "names are asked on an object");
+        using X = typename IsRef<typename P::Type>::Element;
+        auto* sink = path.sink;
+        for (auto* name : names) {
+            auto* n = this->plan->template AddNode<AskNode<X>>(path.node);
+            n->name = name;
+            n->request = true;
+            n->function = function;
+            sink->children.push_back(n);
+            this->plan->FunctionInfoAt(function).askers.push_back(n);
+        }
+        return *this;
+    }
+};
+
 namespace Details {
 template <class Root, class X, class U, class Get>
 PlanNode* FindOrAddMember(Plan<Root>& plan, PlanNode* parent, SinkFor<Platform::ref<X>>& sink, const wchar_t* name,
                           const Platform::ref<Windows::UI::Xaml::DependencyProperty>& dp, const Get& get) {
     for (auto* c : parent->childNodes) {
-        if (c->independent || c->isDependencyProperty != static_cast<bool>(dp) || !(c->name == name)) continue;
+        if (c->independent || c->request || c->isDependencyProperty != static_cast<bool>(dp) || !(c->name == name))
+            continue;
         if (c->sinkType != &SinkTag<U>) throw Platform::InvalidArgumentException(L"a member read as two types");
         return c;
     }
@@ -334,6 +408,20 @@ template <class Root, class E> struct PathRoot<ElementPath<Root, E>> { using Typ
 template <class Root, class O, class T, class G, class S, bool W> struct PathRoot<MemberPath<Root, O, T, G, S, W>> {
     using Type = Root;
 };
+
+// How a function binding reads an argument again from the data root: nothing when the path
+// stops at a null before its end.
+template <class Root> auto ArgumentReader(const RootPath<Root>&) {
+    return [](const Platform::ref<Root>& r) { return std::optional<Platform::ref<Root>>(r); };
+}
+template <class Root, class O, class T, class G, class S>
+auto ArgumentReader(const MemberPath<Root, O, T, G, S, true>& path) {
+    return [owner = path.owner, get = path.get](const Platform::ref<Root>& r) -> std::optional<T> {
+        auto o = owner(r);
+        if (!o) return std::nullopt;
+        return T(get(o));
+    };
+}
 
 template <class E> void CheckElement(const Platform::ref<Platform::Object>& target) {
     (void)target.as<E>();
@@ -418,6 +506,15 @@ public:
     Rows& twoWay(int32_t id, const Target<V, E>& target, const P& path, const O&... options) {
         return Add<Mode::TwoWay>(id, target, path, options...);
     }
+    // A plain setter of the element (CVN_SETTER), called at every evaluation of the row.
+    template <class V, class E, class P, class... O>
+    Rows& oneTime(int32_t id, const SetterTarget<V, E>& target, const P& path, const O&... options) {
+        return Add<Mode::OneTime>(id, target, path, options...);
+    }
+    template <class V, class E, class P, class... O>
+    Rows& oneWay(int32_t id, const SetterTarget<V, E>& target, const P& path, const O&... options) {
+        return Add<Mode::OneWay>(id, target, path, options...);
+    }
 
     // A static text: the data root through the text converter, given the text's resource key.
     template <class V, class E> Rows& staticText(int32_t id, const Target<V, E>& target, const wchar_t* key) {
@@ -427,13 +524,12 @@ public:
     // An x:Load condition on the element id, found by its x:Name when it is to be realised.
     template <class P> Rows& load(int32_t id, const wchar_t* name, const P& path, Mode mode = Mode::OneTime) {
         static_assert(std::is_same_v<typename P::Type, bool>, "an x:Load condition is a Boolean");
-        auto leaf = std::make_unique<LoadLeaf>();
-        leaf->id = id;
-        leaf->mask = MaskOf(mode);
-        leaf->name = name;
-        auto* l = plan_.AddLeaf(std::move(leaf), path.node);
-        path.sink->leaves.push_back(l);
-        return *this;
+        return AddLoad(id, name, path, mode, nullptr);
+    }
+    // The same, the value converted toward Boolean first ("ReverseStateConverter": loaded on false).
+    template <class P>
+    Rows& load(int32_t id, const wchar_t* name, const P& path, const Converter& converter, Mode mode = Mode::OneTime) {
+        return AddLoad(id, name, path, mode, &converter);
     }
 
     // An element loaded on demand and the bound elements inside it, in document order.
@@ -442,30 +538,119 @@ public:
         return *this;
     }
 
+    // A function binding: f called on the data root with the values of the argument paths,
+    // f(root, args...), its result the source of the rows given it. A full update asks for it, so
+    // do its arguments' changes and the names of askedBy; it runs once at the end of the pass.
+    template <class F, class... P> auto function(F f, const P&... arguments) {
+        using R = std::decay_t<std::invoke_result_t<F, Root&, typename P::Type...>>;
+        int number = -1;
+        auto* node = plan_.template AddFunctionNode<R>(number);
+        node->call = [f, readers = std::make_tuple(Details::ArgumentReader(arguments)...)](
+                         const Platform::ref<Root>& root) -> std::optional<R> {
+            return std::apply(
+                [&](const auto&... read) -> std::optional<R> {
+                    auto values = std::make_tuple(read(root)...);
+                    return std::apply(
+                        [&](auto&... v) -> std::optional<R> {
+                            if (!(v.has_value() && ...)) return std::nullopt;
+                            return R(std::invoke(f, *root, std::move(*v)...));
+                        },
+                        values);
+                },
+                readers);
+        };
+        auto& info = plan_.FunctionInfoAt(number);
+        AddRequest<Platform::ref<Root>>(root(), number, info.fullUpdateRequests);
+        (AddRequest<typename P::Type>(arguments, number, info.requests), ...);
+        FunctionPath<Root, R> p;
+        p.plan = &plan_;
+        p.node = node;
+        p.sink = node;
+        p.function = number;
+        return p;
+    }
+
+    // A mode group: the IsChecked of each button follows one Int32 member through
+    // "IntEqualToValueConverter" with the button's number, one-way or two-way. A button that the
+    // group unchecks writes nothing back: the converter answers no value for it.
+    struct ModeButton {
+        int32_t id;
+        int32_t number;
+    };
+    template <class P> Rows& modeGroup(const P& path, Mode mode, std::initializer_list<ModeButton> buttons) {
+        static_assert(std::is_same_v<typename P::Type, int32_t>, "a mode group binds an Int32 member");
+        for (auto& b : buttons) {
+            Options o;
+            o.converterKey = L"IntEqualToValueConverter";
+            o.parameter = Platform::box(Platform::String(std::to_wstring(b.number)));
+            switch (mode) {
+            case Mode::OneTime:
+                AddRow<Mode::OneTime, true>(b.id, Targets::IsChecked, path, o);
+                break;
+            case Mode::OneWay:
+                AddRow<Mode::OneWay, true>(b.id, Targets::IsChecked, path, o);
+                break;
+            case Mode::TwoWay:
+                AddRow<Mode::TwoWay, true>(b.id, Targets::IsChecked, path, o);
+                break;
+            }
+        }
+        return *this;
+    }
+
+    // The one row of an item template whose root TextBlock shows a String member of the item,
+    // one-time: as it is, or as a resource key through "MultiLanguageBindConverter".
+    template <class Get, class Set> Rows& itemText(const MemberSpec<Get, Set>& member) {
+        return oneTime(TemplateRoot(), Targets::Text, root() / member);
+    }
+    template <class Get, class Set> Rows& itemTextOfKey(const MemberSpec<Get, Set>& member) {
+        return oneTime(TemplateRoot(), Targets::Text, root() / member, Converter{L"MultiLanguageBindConverter"});
+    }
+
 private:
     struct Options {
-        const Converter* converter = nullptr;
+        const wchar_t* converterKey = nullptr;
+        Platform::ref<Platform::Object> parameter;
         const Fallback* fallback = nullptr;
         int32_t phase = 0;
     };
-    static void Collect(Options& o, const Converter& c) { o.converter = &c; }
+    static void Collect(Options& o, const Converter& c) {
+        o.converterKey = c.key;
+        o.parameter = c.parameter ? Platform::box(Platform::String(c.parameter)) : nullptr;
+    }
     static void Collect(Options& o, const Fallback& f) { o.fallback = &f; }
     static void Collect(Options& o, const InPhase& p) { o.phase = p.phase; }
     template <class Tag>
     requires Details::IsWriteBackTag<Tag>
     static void Collect(Options&, const Tag&) {}
 
-    template <Mode M, class V, class E, class P, class... O>
-    Rows& Add(int32_t id, const Target<V, E>& target, const P& path, const O&... options) {
+    int32_t TemplateRoot() const {
+        if (plan_.RootId() == 1) throw Platform::InvalidArgumentException(L"an item text belongs to an item template");
+        return plan_.RootId();
+    }
+
+    template <Mode M, class Tgt, class P, class... O>
+    Rows& Add(int32_t id, const Tgt& target, const P& path, const O&... options) {
         using T = typename P::Type;
+        using V = typename Tgt::Value;
         constexpr bool converted = (std::is_same_v<O, Converter> || ...);
+        static_assert((Details::OptionFits<O, T, V>() && ...), "the write-back conversion does not fit the types");
         Options o;
         (Collect(o, options), ...);
+        return AddRow<M, converted>(id, target, path, o);
+    }
+
+    template <Mode M, bool Converted, class Tgt, class P>
+    Rows& AddRow(int32_t id, const Tgt& target, const P& path, const Options& o) {
+        using T = typename P::Type;
+        using V = typename Tgt::Value;
+        using E = typename Tgt::ElementType;
+        constexpr bool setter = std::is_same_v<Tgt, SetterTarget<V, E>>;
         std::unique_ptr<LeafOf<T>> leaf;
-        if constexpr (converted) {
+        if constexpr (Converted) {
             auto c = std::make_unique<ConvertedLeaf<T, V>>();
-            c->key = o.converter->key;
-            c->parameter = o.converter->parameter ? Platform::box(Platform::String(o.converter->parameter)) : nullptr;
+            c->key = o.converterKey;
+            c->parameter = o.parameter;
             c->targetType = ConverterTargetTypes::Named(target.converterTargetType);
             leaf = std::move(c);
         } else {
@@ -473,7 +658,17 @@ private:
         }
         leaf->id = id;
         leaf->mask = MaskOf(M, o.phase);
-        leaf->property = target.property();
+        if constexpr (setter) {
+            static_assert(M != Mode::TwoWay, "a plain setter has no change to write back");
+            if (o.fallback) throw Platform::InvalidArgumentException(L"a plain setter takes no fallback value");
+            leaf->kind = LeafKind::Setter;
+            leaf->setter = [set = target.set](const Platform::ref<Windows::UI::Xaml::DependencyObject>& element,
+                                              const Platform::ref<Platform::Object>& value) {
+                set(*element.as<E>(), FromObject<V>(value));
+            };
+        } else {
+            leaf->property = target.property();
+        }
         if (o.fallback) {
             leaf->hasFallback = true;
             leaf->fallback = o.fallback->value;
@@ -482,26 +677,49 @@ private:
         path.sink->leaves.push_back(l);
         plan_.AddElementCheck(id, &Details::CheckElement<E>);
         plan_.AddPhase(o.phase);
-        if constexpr (M == Mode::TwoWay) AddWriteBack<converted>(id, target, path, o, options...);
+        if constexpr (M == Mode::TwoWay) AddWriteBack<Converted>(id, target, path, o);
         return *this;
     }
 
-    template <bool Converted, class V, class E, class P, class... O>
-    void AddWriteBack(int32_t id, const Target<V, E>& target, const P& path, const Options& o, const O&...) {
+    template <bool Converted, class V, class E, class P>
+    void AddWriteBack(int32_t id, const Target<V, E>& target, const P& path, const Options& o) {
         static_assert(P::Writable, "a two-way row writes to a member of a path from the data root");
         using T = typename P::Type;
-        static_assert((Details::OptionFits<O, T, V>() && ...), "the write-back conversion does not fit the types");
         auto row = std::make_unique<WriteBackRow<Root, typename P::Owner, T, V, decltype(path.set), Converted>>();
         row->owner = path.owner;
         row->set = path.set;
         row->property = target.property();
         row->noSelectionWritesNothing = target.noSelectionWritesNothing;
         if constexpr (Converted) {
-            row->converterKey = o.converter->key;
-            row->parameter = o.converter->parameter ? Platform::box(Platform::String(o.converter->parameter)) : nullptr;
+            row->converterKey = o.converterKey;
+            row->parameter = o.parameter;
         }
         plan_.AddWriteBack(id, target.hookup, row->property);
         plan_.AddWriteBackRow(std::move(row)); // the same number as its hookup
+    }
+
+    template <class P> Rows& AddLoad(int32_t id, const wchar_t* name, const P& path, Mode mode, const Converter* c) {
+        auto leaf = std::make_unique<LoadLeaf<typename P::Type>>();
+        leaf->kind = LeafKind::Load;
+        leaf->id = id;
+        leaf->mask = MaskOf(mode);
+        leaf->name = name;
+        if (c) {
+            leaf->key = c->key;
+            leaf->parameter = c->parameter ? Platform::box(Platform::String(c->parameter)) : nullptr;
+        }
+        auto* l = plan_.AddLeaf(std::move(leaf), path.node);
+        path.sink->leaves.push_back(l);
+        return *this;
+    }
+
+    template <class T, class P> void AddRequest(const P& path, int function, std::vector<PlanLeaf*>& into) {
+        auto leaf = std::make_unique<RequestLeaf<T>>();
+        leaf->kind = LeafKind::Request;
+        leaf->function = function;
+        auto* l = plan_.AddLeaf(std::move(leaf), path.node);
+        path.sink->leaves.push_back(l);
+        into.push_back(l);
     }
 
     Plan<Root>& plan_;

@@ -17,6 +17,8 @@ inline constexpr const wchar_t* Double = L"Platform.Double";
 inline constexpr const wchar_t* Single = L"Platform.Single";
 inline constexpr const wchar_t* ImageSource = L"Windows.UI.Xaml.Media.ImageSource";
 inline constexpr const wchar_t* Uri = L"Windows.Foundation.Uri";
+inline constexpr const wchar_t* Thickness = L"Windows.UI.Xaml.Thickness";
+inline constexpr const wchar_t* PointCollection = L"Windows.UI.Xaml.Media.PointCollection";
 
 // As a TypeName: the framework's own types are metadata types, the rest primitives.
 inline Windows::UI::Xaml::Interop::TypeName Named(const wchar_t* name) {

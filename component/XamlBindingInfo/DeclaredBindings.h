@@ -47,6 +47,11 @@ public:
 
     void ReleaseAllListeners() override { state_.ReleaseAll(); }
 
+    // A function binding asked for in this pass; nothing once the data root is gone.
+    void RunFunction(int function, uint32_t phase) override {
+        if (auto root = this->DataRoot()) Declared().Function(function).Run(state_, root, phase);
+    }
+
     void Recycle() override {
         if constexpr (IsTemplate) this->RecycleTemplate();
     }

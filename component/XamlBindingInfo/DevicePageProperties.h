@@ -16,12 +16,18 @@ enum class ParameterCast { Checked, Soft };
 // its bindings' Update itself.
 template <class Self> class AudioDeviceProperty {
 public:
-    Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice> AD() const { return ad_; }
+    Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice> AD() const {
+        static_cast<const Self*>(this)->ThrowIfClosed();
+        return ad_;
+    }
     void AD(Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice> value) {
+        static_cast<const Self*>(this)->ThrowIfClosed();
         if (value != ad_) ad_ = std::move(value);
     }
 
 protected:
+    // A closable page's release lets the device go.
+    void ReleaseDevice() noexcept { ad_ = nullptr; }
     // The navigation parameter becomes AD, then the bindings update.
     void NavigatedToDevice(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e,
                            ParameterCast cast = ParameterCast::Checked) {

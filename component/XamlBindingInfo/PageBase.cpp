@@ -1,5 +1,7 @@
 #include "XamlBindingInfo/PageBase.h"
 
+#include "runtime/Exception.h"
+
 namespace CvnAudioComponent::Details {
 
 using Platform::ref;
@@ -37,6 +39,10 @@ void CloseBase(ref<Platform::Object>& inner) noexcept {
         }
     }
     inner = nullptr;
+}
+
+void ThrowClosed() {
+    throw Platform::ObjectDisposedException(L"the object is closed");
 }
 
 } // namespace CvnAudioComponent::Details

@@ -16,6 +16,12 @@
 //     };
 //
 // Event handlers wired in ConnectElement hold the page weakly: Delegate(this, &Page::Handler).
+//
+// A class that has a public destructor on the platform is closable: it derives from
+// ClosablePageBase (ClosableUserControlBase) and puts what its destructor releases in OnClose.
+// IClosable.Close, or the release of the last reference, runs it once, then drops the bindings
+// and closes the composed base; a second Close does nothing, and the members that check
+// ThrowIfClosed raise the object-disposed error.
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +31,7 @@
 #include "XamlBindingInfo/XamlBindings.h"
 #include "runtime/Activation.h"
 #include "runtime/Box.h"
+#include "runtime/ErrorReport.h"
 #include "runtime/IClosable.h"
 #include "runtime/Uri.h"
 #include "xaml/Application.h"
@@ -44,13 +51,20 @@ Platform::String QualifiedConstructorName(std::string_view runtimeName);
 Platform::String MarkupUri(std::string_view runtimeName);
 Platform::ref<Platform::Object> ComposeBase(const wchar_t* baseClass, const Platform::ref<Platform::Object>& outer);
 void CloseBase(Platform::ref<Platform::Object>& inner) noexcept;
+[[noreturn]] void ThrowClosed();
+
+template <class Self, class Base, bool Closable>
+using PageImplements = std::conditional_t<
+    Closable,
+    Platform::Implements<Self, Base, Windows::UI::Xaml::Markup::IComponentConnector,
+                         Windows::UI::Xaml::Markup::IComponentConnector2, XamlBindingInfo::IUnloadObjectHost,
+                         Windows::Foundation::IClosable>,
+    Platform::Implements<Self, Base, Windows::UI::Xaml::Markup::IComponentConnector,
+                         Windows::UI::Xaml::Markup::IComponentConnector2, XamlBindingInfo::IUnloadObjectHost>>;
 } // namespace Details
 
-template <class Self, class Base = Windows::UI::Xaml::Controls::Page>
-class PageBase
-    : public Platform::Implements<Self, Base, Windows::UI::Xaml::Markup::IComponentConnector,
-                                  Windows::UI::Xaml::Markup::IComponentConnector2, XamlBindingInfo::IUnloadObjectHost>,
-      public ModuleObject {
+template <class Self, class Base = Windows::UI::Xaml::Controls::Page, bool Closable = false>
+class PageBase : public Details::PageImplements<Self, Base, Closable>, public ModuleObject {
 public:
     // Composes the framework's base through its factory, the page being the outer object.
     PageBase() {
@@ -59,8 +73,30 @@ public:
     }
     ~PageBase() override { Details::CloseBase(inner_); }
 
+    // Closable classes: the class's release, once; then its bindings go and the base is closed.
+    // A failing release still leaves the object closed, and the error goes on.
+    void Close() {
+        static_assert(Closable, "only a closable page or control closes");
+        if (closeState_ != CloseState::Open) return;
+        closeState_ = CloseState::Closing;
+        struct Closed {
+            PageBase& self;
+            ~Closed() { self.closeState_ = CloseState::Closed; }
+        } closed{*this};
+        OnClose();
+        Bindings = nullptr;
+        if (auto closable = inner_.template try_as<Windows::Foundation::IClosable>()) closable->Close();
+        inner_ = nullptr;
+    }
+    // Raises the object-disposed error once the object is closed (nothing for other classes).
+    void ThrowIfClosed() const {
+        if constexpr (Closable)
+            if (closeState_ == CloseState::Closed) Details::ThrowClosed();
+    }
+
     // Loads ms-appx:///CvnAudioComponent/<Class>.xaml into the page, once.
     void InitializeComponent() {
+        ThrowIfClosed();
         if (contentLoaded_) return;
         contentLoaded_ = true;
         Windows::UI::Xaml::Application::LoadComponent(
@@ -92,9 +128,11 @@ public:
     // The page's bindings object (null for a page without bindings, or before the markup loads).
     Platform::ref<XamlBindingInfo::XamlBindings> GetBindings() const noexcept { return Bindings; }
     void UpdateBindings() {
+        ThrowIfClosed();
         if (Bindings) Bindings->Update();
     }
     void StopTrackingBindings() {
+        ThrowIfClosed();
         if (Bindings) Bindings->StopTracking();
     }
 
@@ -111,6 +149,25 @@ protected:
     }
     // An element about to be unloaded: the page drops its fields into it.
     virtual void OnUnloadObject(const Platform::ref<Windows::UI::Xaml::DependencyObject>& element) { (void)element; }
+    // Closable classes: what the class's destructor releases (its fields, its registrations).
+    virtual void OnClose() {}
+
+    // The last reference of a closable object that was not closed runs its release first, on the
+    // object's own thread.
+    void OnFinalRelease() noexcept override {
+        if constexpr (Closable) {
+            if (finalReleased_) return; // a reference taken and dropped while it closes
+            finalReleased_ = true;
+            auto dispatcher = this->Dispatcher();
+            if (dispatcher && !dispatcher->HasThreadAccess()) {
+                dispatcher->RunOnOwnThread([this] { CloseAndDelete(); });
+                return;
+            }
+            CloseAndDelete();
+        } else {
+            Base::OnFinalRelease();
+        }
+    }
 
     // Tag = the qualified constructor name, as a boxed string.
     void SetTag() { this->Tag(Platform::box(QualifiedConstructorName())); }
@@ -156,11 +213,24 @@ private:
         }
     }
 
+    // Nobody waits for the last release: what its close raises is reported.
+    void CloseAndDelete() noexcept {
+        Platform::RunReported("the last release of a closable page", [this] { Close(); });
+        delete this;
+    }
+
+    enum class CloseState { Open, Closing, Closed };
+
     Platform::ref<Platform::Object> inner_;
     bool contentLoaded_ = false;
+    CloseState closeState_ = CloseState::Open;
+    bool finalReleased_ = false;
 };
 
 // The same base for a user control.
 template <class Self> using UserControlBase = PageBase<Self, Windows::UI::Xaml::Controls::UserControl>;
+// The closable variants.
+template <class Self> using ClosablePageBase = PageBase<Self, Windows::UI::Xaml::Controls::Page, true>;
+template <class Self> using ClosableUserControlBase = PageBase<Self, Windows::UI::Xaml::Controls::UserControl, true>;
 
 } // namespace CvnAudioComponent

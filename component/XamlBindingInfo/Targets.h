@@ -12,6 +12,7 @@
 #include "xaml/Controls/Grid.h"
 #include "xaml/Controls/Image.h"
 #include "xaml/Controls/ItemsControl.h"
+#include "xaml/Controls/Primitives/Popup.h"
 #include "xaml/Controls/Panels.h"
 #include "xaml/Controls/Primitives/RangeBase.h"
 #include "xaml/Controls/Primitives/Selector.h"
@@ -19,8 +20,12 @@
 #include "xaml/Controls/TextBlock.h"
 #include "xaml/Controls/TextBox.h"
 #include "xaml/Controls/ToggleSwitch.h"
+#include "xaml/Documents/TextElements.h"
 #include "xaml/FrameworkElement.h"
+#include "xaml/Media/Geometry.h"
 #include "xaml/Media/Imaging/BitmapSource.h"
+#include "xaml/Media/Transforms.h"
+#include "xaml/Shapes/Shapes.h"
 #include "xaml/UIElement.h"
 
 namespace XamlBindingInfo::Targets {
@@ -33,6 +38,8 @@ inline constexpr Target<X::Visibility, X::UIElement> Visibility{&X::UIElement::V
 inline constexpr Target<double, X::UIElement> Opacity{&X::UIElement::OpacityProperty, N::Double};
 inline constexpr Target<double, X::FrameworkElement> Width{&X::FrameworkElement::WidthProperty, N::Double};
 inline constexpr Target<double, X::FrameworkElement> Height{&X::FrameworkElement::HeightProperty, N::Double};
+inline constexpr Target<double, X::FrameworkElement> MinWidth{&X::FrameworkElement::MinWidthProperty, N::Double};
+inline constexpr Target<X::Thickness, X::FrameworkElement> Margin{&X::FrameworkElement::MarginProperty, N::Thickness};
 inline constexpr Target<X::FlowDirection, X::FrameworkElement> FlowDirection{
     &X::FrameworkElement::FlowDirectionProperty, L"Windows.UI.Xaml.FlowDirection"};
 inline constexpr Target<Platform::ref<Platform::Object>, X::FrameworkElement> Tag{&X::FrameworkElement::TagProperty,
@@ -54,6 +61,7 @@ inline constexpr Target<double, X::DependencyObject> CanvasLeft{&C::Canvas::Left
 inline constexpr Target<double, X::DependencyObject> CanvasTop{&C::Canvas::TopProperty, N::Double};
 
 inline constexpr Target<Platform::String, C::TextBlock> Text{&C::TextBlock::TextProperty, N::String};
+inline constexpr Target<Platform::String, X::Documents::Run> RunText{&X::Documents::Run::TextProperty, N::String};
 
 inline constexpr Target<bool, C::ToggleSwitch> IsOn{&C::ToggleSwitch::IsOnProperty, N::Boolean};
 inline constexpr Target<Platform::ref<Platform::Object>, C::ToggleSwitch> Header{&C::ToggleSwitch::HeaderProperty,
@@ -76,6 +84,13 @@ inline constexpr Target<double, C::Primitives::RangeBase> Maximum{&C::Primitives
 inline constexpr Target<Platform::String, C::TextBox> TextBoxText{&C::TextBox::TextProperty, N::String, &HookLostFocus};
 inline constexpr Target<Platform::ref<Platform::Object>, C::TextBox> TextBoxHeader{&C::TextBox::HeaderProperty,
                                                                                    N::Object};
+
+inline constexpr Target<X::Thickness, C::Grid> BorderThickness{&C::Grid::BorderThicknessProperty, N::Thickness};
+inline constexpr Target<bool, C::Primitives::Popup> IsOpen{&C::Primitives::Popup::IsOpenProperty, N::Boolean};
+inline constexpr Target<Platform::ref<X::Media::PointCollection>, X::Shapes::Polyline> Points{
+    &X::Shapes::Polyline::PointsProperty, N::PointCollection};
+inline constexpr Target<double, X::Media::ScaleTransform> ScaleX{&X::Media::ScaleTransform::ScaleXProperty, N::Double};
+inline constexpr Target<double, X::Media::ScaleTransform> ScaleY{&X::Media::ScaleTransform::ScaleYProperty, N::Double};
 
 inline constexpr Target<Platform::ref<Platform::Object>, C::ItemsControl> ItemsSource{
     &C::ItemsControl::ItemsSourceProperty, N::Object};

@@ -49,6 +49,11 @@ public:
         (void)row;
         (void)sender;
     }
+    // Evaluates function binding number function of the plan, at the end of a pass.
+    virtual void RunFunction(int function, uint32_t phase) {
+        (void)function;
+        (void)phase;
+    }
     // The connection id of an element loaded on demand that these bindings hold, else 0.
     virtual int32_t UnloadableConnectionIdOf(const Windows::UI::Xaml::DependencyObject* element) const {
         (void)element;

@@ -5,6 +5,8 @@
 
 #include "TestBindingsPage.h"
 #include "TestDevicePage.h"
+#include "TestHostedControl.h"
+#include "TestRowsPage.h"
 #include "appmodel/Package.h"
 
 namespace CvnBindingTest {
@@ -22,6 +24,10 @@ TestMetadataProvider::TestMetadataProvider() {
         [] { return ref<Platform::Object>(make<TestBindingsPage>()); });
     add(L"CvnAudioComponent.TestDevicePage", L"Windows.UI.Xaml.Controls.Page",
         [] { return ref<Platform::Object>(make<TestDevicePage>()); });
+    add(L"CvnAudioComponent.TestRowsPage", L"Windows.UI.Xaml.Controls.Page",
+        [] { return ref<Platform::Object>(make<TestRowsPage>()); });
+    add(L"CvnAudioComponent.TestHostedControl", L"Windows.UI.Xaml.Controls.UserControl",
+        [] { return ref<Platform::Object>(make<TestHostedControl>()); });
     add(L"CvnBindingTest.PageTextConverter", L"", [] { return ref<Platform::Object>(make<TextConverter>(L"page:")); });
 }
 
@@ -39,10 +45,13 @@ void BindingsTest::SetUp() {
     app->Resources()->Insert(Platform::box(String(L"TestTextConverter")), appText);
     app->Resources()->Insert(Platform::box(String(L"AppOnlyConverter")), appText);
     app->Resources()->Insert(Platform::box(String(L"TestIntEqualConverter")), intEqual);
+    app->Resources()->Insert(Platform::box(String(L"IntEqualToValueConverter")), intEqual);
+    app->Resources()->Insert(Platform::box(String(L"ReverseStateConverter")), reverse);
+    app->Resources()->Insert(Platform::box(String(L"MultiLanguageBindConverter")), keyText);
     package = std::filesystem::temp_directory_path() / ("cvn-binding-tests-" + std::to_string(::getpid()) + "-" +
                                                         testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(package / "CvnAudioComponent");
-    for (auto name : {"TestBindingsPage.xaml", "TestDevicePage.xaml"})
+    for (auto name : {"TestBindingsPage.xaml", "TestDevicePage.xaml", "TestRowsPage.xaml", "TestHostedControl.xaml"})
         std::filesystem::copy_file(std::filesystem::path(CVN_SOURCE_DIR) / "tests/component/bindings" / name,
                                    package / "CvnAudioComponent" / name,
                                    std::filesystem::copy_options::overwrite_existing);

@@ -68,6 +68,52 @@ public:
     std::vector<String> targets;
 };
 
+// The opposite Boolean, or what a test makes it answer instead; records what it was asked.
+class ReverseConverter final
+    : public Platform::Implements<ReverseConverter, Platform::Object, Windows::UI::Xaml::Data::IValueConverter> {
+public:
+    CVN_TYPE("CvnBindingTest.ReverseConverter")
+    enum class Answer { Reverse, Null, Number };
+    ref<Platform::Object> Convert(ref<Platform::Object> value, TypeName targetType, ref<Platform::Object>,
+                                  String) override {
+        targets.push_back(targetType.Name);
+        switch (answer) {
+        case Answer::Null:
+            return nullptr;
+        case Answer::Number:
+            return Platform::box(int32_t(1));
+        case Answer::Reverse:
+            break;
+        }
+        return Platform::box(!Platform::unbox<bool>(value));
+    }
+    ref<Platform::Object> ConvertBack(ref<Platform::Object>, TypeName, ref<Platform::Object>, String) override {
+        throw Platform::NotImplementedException();
+    }
+    Answer answer = Answer::Reverse;
+    std::vector<String> targets;
+};
+
+// The text of the key it is given as its value: "text of <key>"; records the calls.
+class KeyTextConverter final
+    : public Platform::Implements<KeyTextConverter, Platform::Object, Windows::UI::Xaml::Data::IValueConverter> {
+public:
+    CVN_TYPE("CvnBindingTest.KeyTextConverter")
+    ref<Platform::Object> Convert(ref<Platform::Object> value, TypeName targetType, ref<Platform::Object> parameter,
+                                  String) override {
+        calls.push_back({Platform::unbox<String>(value), targetType.Name, static_cast<bool>(parameter)});
+        return Platform::box(L"text of " + Platform::unbox<String>(value));
+    }
+    ref<Platform::Object> ConvertBack(ref<Platform::Object>, TypeName, ref<Platform::Object>, String) override {
+        throw Platform::NotImplementedException();
+    }
+    struct Call {
+        String key, targetType;
+        bool hasParameter;
+    };
+    std::vector<Call> calls;
+};
+
 // A type of the tests as a metadata provider answers it.
 class TestType final : public Platform::Implements<TestType, Platform::Object, Windows::UI::Xaml::Markup::IXamlType> {
 public:
@@ -140,6 +186,8 @@ protected:
     ref<Windows::UI::Xaml::Application> app;
     ref<TextConverter> appText = make<TextConverter>(L"app:");
     ref<IntEqualConverter> intEqual = make<IntEqualConverter>();
+    ref<ReverseConverter> reverse = make<ReverseConverter>();
+    ref<KeyTextConverter> keyText = make<KeyTextConverter>();
     std::filesystem::path package;
 };
 

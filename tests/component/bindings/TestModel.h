@@ -9,6 +9,8 @@
 #include "runtime/Event.h"
 #include "runtime/Object.h"
 #include "xaml/INotifyPropertyChanged.h"
+#include "xaml/Media/Geometry.h"
+#include "xaml/ValueTypes.h"
 
 namespace CvnBindingTest {
 
@@ -66,6 +68,12 @@ public:
     CVN_TEST_MODEL_PROPERTY(bool, ShowDetails, false)
     CVN_TEST_MODEL_PROPERTY(int32_t, Selection, 0)
     CVN_TEST_MODEL_PROPERTY(String, Note, L"")
+    CVN_TEST_MODEL_PROPERTY(bool, Open, false)
+    CVN_TEST_MODEL_PROPERTY(Windows::UI::Xaml::Thickness, Spacing, {})
+    CVN_TEST_MODEL_PROPERTY(double, Size, 0.0)
+    CVN_TEST_MODEL_PROPERTY(float, Scale, 1.0f)
+    using Line = ref<Windows::UI::Xaml::Media::PointCollection>;
+    CVN_TEST_MODEL_PROPERTY(Line, Outline, nullptr)
     CVN_TEST_MODEL_PROPERTY(ref<TestModel>, Child, nullptr)
     using Items = ref<Windows::Foundation::Collections::IObservableVector<ref<TestModel>>>;
     CVN_TEST_MODEL_PROPERTY(Items, Children, nullptr)
