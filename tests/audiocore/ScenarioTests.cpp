@@ -33,7 +33,19 @@ void ExpectValue(Testing::RCoreControl& control, const std::wstring& path, const
         return;
     }
     if (expected.is_array()) {
-        auto items = control.GetValue(String(path)).as<Windows::Foundation::Collections::IBindableVector>();
+        auto value = control.GetValue(String(path));
+        auto record = [&](auto kind) {
+            using Record = decltype(kind);
+            if (!Platform::is_boxed<Record>(value)) return false;
+            auto actual = Platform::unbox<Record>(value);
+            EXPECT_EQ(expected.size(), Record::ValueCount);
+            for (uint32_t i = 0; i < Record::ValueCount && i < expected.size(); ++i)
+                EXPECT_FLOAT_EQ(actual.Values[i], expected[i].get<float>()) << "at " << i;
+            return true;
+        };
+        if (record(AudioDevice::ApoEffect::ScoreRecord{}) || record(AudioDevice::ApoEffect::CompensationRecord{}))
+            return;
+        auto items = value.as<Windows::Foundation::Collections::IBindableVector>();
         ASSERT_EQ(items->Size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i)
             ExpectValue(control, path + L"[" + std::to_wstring(i) + L"]", expected[i]);

@@ -3,6 +3,7 @@
 
 #include "CvnAudioCore/CvnAudioCore.h"
 #include "support/HostFixture.h"
+#include "support/HostProgram.h"
 
 namespace {
 
@@ -41,6 +42,24 @@ TEST_F(HostCoreCommandTest, AListIsSetAsJsonAndReadByItem) {
     Run(R"(core set device[USB].CvnSoundCalibrationEffect.ProfileList ["Default", "Office 2"])");
     Run("expect core device[USB].CvnSoundCalibrationEffect.ProfileList[1] \"Office 2\"");
     EXPECT_EQ(Run("core get device[USB].CvnSoundCalibrationEffect.ProfileList"), "[\"Default\", \"Office 2\"]\n");
+}
+
+TEST(HostCoreScriptTest, AHearingTestRunsOnTheScriptsClock) {
+    const char* script = R"(core set device[Speakers].CvnSoundCalibrationEffect.FlowState 9
+wait 9000
+core set device[Speakers].CvnSoundCalibrationEffect.FlowState 4
+core get device[Speakers].CvnSoundCalibrationEffect.ScoreRecord
+core get device[Speakers].CvnSoundCalibrationEffect.CompensationRecord
+expect core device[Speakers].CvnSoundCalibrationEffect.Freq8KGain_R 6
+)";
+    auto file = std::filesystem::temp_directory_path() / ("cvn-calibration-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << script;
+    auto r = CvnTest::RunHostProgram("--scenario laptop --script '" + file.string() + "'", "");
+    std::filesystem::remove(file);
+    EXPECT_EQ(r.status, 0) << r.err;
+    // No tone was confirmed: every score is the missed one's; the compensation waits to be applied.
+    EXPECT_EQ(r.out, "[40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40]\n"
+                     "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]\n");
 }
 
 } // namespace

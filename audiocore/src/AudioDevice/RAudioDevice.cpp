@@ -100,6 +100,22 @@ int32_t RAudioDeviceImpl::RestartRecorder() {
     return RestartRecorderMethod_.Call({}, [] { return int32_t{0}; });
 }
 
+void RAudioDeviceImpl::SettleEffects(const Common::JsonPlace& place) {
+    if (auto calibration = CvnSoundCalibrationEffect_.Peek()) {
+        // The calibration's tones and music move the meter while a flow runs.
+        Platform::weak<RAudioDeviceImpl> self(this);
+        calibration.as<ApoEffect::RCvnRenderApoSoundCalibrationEffectImpl>()->Settle(
+            place.Child("CvnSoundCalibrationEffect"), [self](std::optional<float> level) {
+                auto device = self.lock();
+                if (!device) return;
+                if (level)
+                    device->Meter_.Force(*level);
+                else
+                    device->Meter_.Restore();
+            });
+    }
+}
+
 void RAudioDeviceImpl::UpdateVolumeMeter() {
     VolumeMultipleMeter_.Force(Volume_.Peek() * Meter_.Peek());
 }

@@ -45,6 +45,10 @@ public:
     bool IsInternal() const noexcept { return internal_; }
     void IsInternal(bool v) noexcept { internal_ = v; }
 
+    // Once the scenario gave the members: the effects that act on the endpoint take it up (place:
+    // the endpoint's in the scenario).
+    void SettleEffects(const Common::JsonPlace& place);
+
     // The members that follow from the endpoint's kind, for those the scenario left out.
     void DeriveDefaults(const std::vector<std::wstring>& given, bool systemIsDesktop);
     void PutBackSettings();

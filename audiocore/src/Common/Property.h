@@ -9,7 +9,7 @@
 // - Assign is the core's and the driver's own way to change the value, with the same rule.
 // - A class adds behaviour in its constructor: Validate refuses a value by throwing, Coerce
 //   replaces it (a coerced write is reported even when nothing changed, so that bindings read
-//   the kept value back), OnChanged runs after the notification.
+//   the kept value back), OnChanged runs after the notification, OnAssigned after every write.
 #include <functional>
 
 #include "Common/AnsweringMethod.h"
@@ -54,7 +54,9 @@ public:
             coerced = !Traits::Equal(kept, value);
             value = std::move(kept);
         }
-        return Store(std::move(value), coerced);
+        bool changed = Store(value, coerced);
+        if (assigned_) assigned_(value);
+        return changed;
     }
     // The core's own change, past Validate and Coerce (a default flag moving to another endpoint).
     bool Force(T value) { return Store(std::move(value), false); }
@@ -62,6 +64,9 @@ public:
     void Validate(std::function<void(const T&)> f) { validate_ = std::move(f); }
     void Coerce(std::function<T(const T&)> f) { coerce_ = std::move(f); }
     void OnChanged(std::function<void(const T&)> f) { changed_ = std::move(f); }
+    // What follows every write past Validate, a changed value or not (a command the driver acts
+    // on each time it is given), after OnChanged.
+    void OnAssigned(std::function<void(const T&)> f) { assigned_ = std::move(f); }
     // Kept by the core itself (collections, event sources): neither a scenario nor the control
     // interface replaces it.
     void Managed() noexcept { managed_ = true; }
@@ -148,6 +153,7 @@ private:
     std::function<void(const T&)> validate_;
     std::function<T(const T&)> coerce_;
     std::function<void(const T&)> changed_;
+    std::function<void(const T&)> assigned_;
 };
 
 } // namespace CvnAudioCore::Common

@@ -155,6 +155,7 @@ ref<AudioDevice::RAudioDeviceImpl> ReadDevice(const Json& entry, const JsonPlace
 
     Json rest = Without(entry, {"id", "name", "flow", "formFactor", "jack", "internal"});
     device->ApplyJson(rest, place);
+    device->SettleEffects(place);
     std::vector<std::wstring> given;
     for (auto& [k, v] : rest.items())
         given.push_back(Platform::FromUtf8(k));

@@ -7,7 +7,6 @@
 #include "CvnAudioCore/AudioDevice/ApoEffect/RCvnCaptureBssApoEffect.h"
 #include "CvnAudioCore/AudioDevice/ApoEffect/RCvnCapturePresetApoEffect.h"
 #include "CvnAudioCore/AudioDevice/ApoEffect/RCvnRenderApoEffect.h"
-#include "CvnAudioCore/AudioDevice/ApoEffect/RCvnRenderApoSoundCalibrationEffect.h"
 #include "CvnAudioCore/AudioDevice/ApoEffect/RDaxRenderApoEffect.h"
 #include "CvnAudioCore/AudioDevice/ApoEffect/RDtsConnectApoEffect.h"
 #include "CvnAudioCore/AudioDevice/ApoEffect/RDtsRenderApoEffect.h"
@@ -39,7 +38,6 @@ CVN_CORE_EFFECT_CLASS(RBrRenderApoEffect, CVN_RBRRENDERAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RCvnCaptureApoEffect, CVN_RCVNCAPTUREAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RCvnCaptureBssApoEffect, CVN_RCVNCAPTUREBSSAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RCvnCapturePresetApoEffect, CVN_RCVNCAPTUREPRESETAPOEFFECT_PROPERTIES)
-CVN_CORE_EFFECT_CLASS(RCvnRenderApoSoundCalibrationEffect, CVN_RCVNRENDERAPOSOUNDCALIBRATIONEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RDaxRenderApoEffect, CVN_RDAXRENDERAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RDtsConnectApoEffect, CVN_RDTSCONNECTAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RDtsRenderApoEffect, CVN_RDTSRENDERAPOEFFECT_PROPERTIES)
@@ -59,7 +57,6 @@ CVN_CORE_EFFECT_IMPL_OF(RBrRenderApoEffect)
 CVN_CORE_EFFECT_IMPL_OF(RCvnCaptureApoEffect)
 CVN_CORE_EFFECT_IMPL_OF(RCvnCaptureBssApoEffect)
 CVN_CORE_EFFECT_IMPL_OF(RCvnCapturePresetApoEffect)
-CVN_CORE_EFFECT_IMPL_OF(RCvnRenderApoSoundCalibrationEffect)
 CVN_CORE_EFFECT_IMPL_OF(RDaxRenderApoEffect)
 CVN_CORE_EFFECT_IMPL_OF(RDtsConnectApoEffect)
 CVN_CORE_EFFECT_IMPL_OF(RDtsRenderApoEffect)
@@ -74,3 +71,4 @@ CVN_CORE_EFFECT_IMPL_OF(RSyCaptureApoEffect)
 
 // The effects with behaviour of their own.
 #include "AudioDevice/ApoEffect/RCvnRenderApoEffect.h"
+#include "AudioDevice/ApoEffect/RCvnRenderApoSoundCalibrationEffect.h"
