@@ -174,7 +174,8 @@ struct RAudioDevicePublicUse : virtual RAudioDeviceSettings {
     RO(bool, IsDefaultFormatVisible)                                                                                   \
     RO(bool, IsSpkNsEnabled)                                                                                           \
     RW(bool, IsSelected)                                                                                               \
-    RO(bool, ShowImage)
+    RO(bool, ShowImage)                                                                                                \
+    RO(bool, AecNeedsRestart)
 
 struct RAudioDevicePrivateUse : virtual RAudioDevicePublicUse {
     CVN_TYPE("CvnAudioCore.AudioDevice.RAudioDevicePrivateUse")

@@ -5,10 +5,50 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
 
 // The maker's beam-forming (BSS) microphone effect with its modes and the voice enrollment for
 // speaker tracking. Its getters are read from pool threads as well.
+//
+// Each beam-forming mode is a Boolean of its own: true on one clears the others, false changes
+// nothing. CvnBssMode is one number for the open-office presenter modes (5 off, 6 basic
+// reception, 7 single presenter, 8 multiple presenters) and the beam-forming modes (0 off, 1
+// speech recognition, 2 focus, 3 conference, 19 to 21 high-quality recording): writing a
+// beam-forming number also sets that mode's Boolean, and focus written true sets 2.
 #define CVN_RCVNCAPTUREBSSAPOEFFECT_PROPERTIES(RO, RW)                                                                 \
     RO(bool, IsGen5PeloraSupport)                                                                                      \
     RO(bool, IsGen5Support)                                                                                            \
-    RO(bool, IsSpeakerTrackingVisible)
+    RO(bool, IsSpeakerTrackingVisible)                                                                                 \
+    RO(bool, IsCaptureAinrMode)                                                                                        \
+    RO(bool, IsIntMic)                                                                                                 \
+    RW(int32_t, CvnBssMode)                                                                                            \
+    RW(bool, IsCvnBssOffMode)                                                                                          \
+    RW(bool, IsCvnBssFocusMode)                                                                                        \
+    RW(bool, IsCvnBssConfMode)                                                                                         \
+    RW(bool, IsCvnBssASRMode)                                                                                          \
+    RW(bool, IsCvnBssHighQualityRecMode)                                                                               \
+    RW(bool, IsCvnBssVRMode)                                                                                           \
+    RO(bool, IsOffModeSupported)                                                                                       \
+    RO(bool, IsOffModeVisible)                                                                                         \
+    RO(bool, IsUniModeSupported)                                                                                       \
+    RO(bool, IsOmniModeSupported)                                                                                      \
+    RO(bool, IsAsrModeSupported)                                                                                       \
+    RO(bool, IsHighQualityRecModeSupported)                                                                            \
+    RW(bool, CvnBssAcousticEchoCancellation)                                                                           \
+    RO(bool, CvnBssAcousticEchoCancellationEnabled)                                                                    \
+    RO(bool, CvnBssAcousticEchoCancellationVisible)                                                                    \
+    RW(bool, CvnBssFFP)                                                                                                \
+    RO(bool, CvnBssFFPVisible)                                                                                         \
+    RW(bool, CvnBssNS)                                                                                                 \
+    RW(bool, HowlingDetectEnable)                                                                                      \
+    RO(bool, IsHowlingDetectVisible)                                                                                   \
+    RW(bool, SingleAinrEnable)                                                                                         \
+    RO(bool, IsSingleAinrVisible)                                                                                      \
+    RW(bool, OmniAinrEnable)                                                                                           \
+    RO(bool, IsOmniAinrVisible)                                                                                        \
+    RW(bool, UniAinrEnable)                                                                                            \
+    RO(bool, IsUniAinrVisible)                                                                                         \
+    RW(bool, BothAinrEnable)                                                                                           \
+    RO(bool, IsAinrNoteVisible)                                                                                        \
+    RO(bool, SupportOpenOffice)                                                                                        \
+    RW(bool, OpenOfficeEnable)                                                                                         \
+    RO(bool, IsSupportPersonalCall)
 
 struct RCvnCaptureBssApoEffect : virtual RApoEffectBase {
     CVN_TYPE("CvnAudioCore.AudioDevice.ApoEffect.RCvnCaptureBssApoEffect")

@@ -4,7 +4,8 @@
 namespace CvnAudioCore::AudioDevice::ApoEffect {
 
 // The maker's playback effect: equaliser with its presets, environments, voice cancel, pitch
-// shift, omni speaker, AI noise reduction of the far end.
+// shift, omni speaker, AI noise reduction of the far end, and the far-end noise suppression a
+// beam-forming microphone page offers.
 //
 // EqPreset selects a preset: 0 flat, 1 Pop, 2 Live, 3 Club, 4 Rock, then the user's presets; each
 // sets the ten gains (-12..12) and its IsEq flag. A gain moved by hand makes the item savable.
@@ -44,7 +45,10 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
     RW(float, EqGain8)                                                                                                 \
     RW(float, EqGain9)                                                                                                 \
     RO(bool, OmniSpeakerVisible)                                                                                       \
-    RW(bool, OmniSpeaker)
+    RW(bool, OmniSpeaker)                                                                                              \
+    RO(bool, CvnBssRenderNoiseSuppressionVisible)                                                                      \
+    RW(bool, CvnBssRenderNoiseSuppression)                                                                             \
+    RW(bool, CvnBssRenderNoiseSuppressionAutoSwitch)
 
 struct RCvnRenderApoEffect : virtual RApoEffectBase {
     CVN_TYPE("CvnAudioCore.AudioDevice.ApoEffect.RCvnRenderApoEffect")
