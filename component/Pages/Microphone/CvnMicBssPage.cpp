@@ -1,6 +1,7 @@
 #include "Pages/Microphone/CvnMicBssPage.h"
 
 #include "App/ActivatableClass.h"
+#include "Pages/DeviceParameter.h"
 
 namespace CvnAudioComponent {
 
@@ -9,8 +10,28 @@ CvnMicBssPage::CvnMicBssPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+CvnMicBssPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<CvnMicBssPage_obj1_Bindings>(connectionId, target);
+}
+
+void CvnMicBssPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
+    switch (connectionId) {
+    case 10:
+        ConnectAecSwitch(target);
+        break;
+    case 14:
+        ConnectRestartDialog(target);
+        break;
+    default:
+        break;
+    }
+}
+
 void CvnMicBssPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
-    NavigatedToDevice(e);
+    AD(DeviceParameter(e));
+    PlaceModeTiles(AD());
+    UpdateBindings();
     bInitializing = false;
 }
 

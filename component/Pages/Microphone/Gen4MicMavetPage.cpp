@@ -1,6 +1,7 @@
 #include "Pages/Microphone/Gen4MicMavetPage.h"
 
 #include "App/ActivatableClass.h"
+#include "Pages/DeviceParameter.h"
 
 namespace CvnAudioComponent {
 
@@ -9,8 +10,29 @@ Gen4MicMavetPage::Gen4MicMavetPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+Gen4MicMavetPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<Gen4MicMavetPage_obj1_Bindings>(connectionId, target);
+}
+
+void Gen4MicMavetPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
+    switch (connectionId) {
+    case 6:
+        ConnectAecSwitch(target);
+        break;
+    case 8:
+        ConnectRestartDialog(target);
+        break;
+    default:
+        break;
+    }
+}
+
 void Gen4MicMavetPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
-    NavigatedToDevice(e);
+    AD(DeviceParameter(e));
+    PlaceCallTiles(AD());
+    UpdateBindings();
+    bInitializing = false;
 }
 
 } // namespace CvnAudioComponent

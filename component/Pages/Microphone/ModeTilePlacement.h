@@ -1,8 +1,10 @@
 #pragma once
 // The grid cells of a beam-forming page's mode tiles: the page places each supported mode's tile
-// and its bindings set each tile's Grid.Row and Grid.Column from these once per full update.
+// before its bindings' first update, and the bindings set each tile's Grid.Row and Grid.Column
+// from these once per full update. Column 0 belongs to the off tile, which the markup places.
 #include <cstdint>
 
+#include "CvnAudioCore/AudioDevice/RAudioDevice.h"
 #include "Pages/StoredProperty.h"
 
 namespace CvnAudioComponent {
@@ -16,6 +18,16 @@ class ModeTilePlacement {
     CVN_STORED_PROPERTY(int32_t, OmniModeRow, 0)
     CVN_STORED_PROPERTY(int32_t, UniModeCol, 0)
     CVN_STORED_PROPERTY(int32_t, UniModeRow, 0)
+
+protected:
+    // The supported ones of focus, conference, speech recognition and high-quality recording fill
+    // columns 1 and 2 row by row from row 0, in that order; an unsupported tile keeps its cell
+    // (its visibility collapses it). Each flag is read through the device's effect afresh; without
+    // the device or its effect nothing is placed.
+    void PlaceModeTiles(const Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice>& device);
+    // The personal-call (focus) and conference-call tiles of a one-row grid: the supported ones
+    // from column 1 on, in that order.
+    void PlaceCallTiles(const Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice>& device);
 };
 
 // The same with a tile for the off mode.

@@ -1,0 +1,144 @@
+// The beam-forming page's bindings, row for row in update order: the effect's (E) modes and
+// switches, the skin's panels, the far-end noise suppression of the default playback endpoint
+// (D, its render effect R) and the AI options, then the tiles' cells and the static texts.
+// Connection ids are the element numbers plus one.
+#include "Pages/Microphone/CvnMicBssPage.h"
+#include "XamlBindingInfo/Targets.h"
+
+namespace CvnAudioComponent {
+
+using namespace XamlBindingInfo;
+
+namespace {
+constexpr const wchar_t* kReverse = L"ReverseStateConverter";
+constexpr const wchar_t* kIntEqual = L"IntEqualToValueConverter";
+constexpr WriteBack::Unchanged kIsOn{};
+constexpr WriteBack::IndeterminateAsFalse kIsChecked{};
+} // namespace
+
+void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
+    auto E = rows.root() / CVN_MEMBER(AD) / CVN_MEMBER(CvnCaptureBssEffect);
+    auto ainrMode = E / CVN_MEMBER(IsCaptureAinrMode);
+    rows.oneWay(3, Targets::Visibility, ainrMode);
+    rows.oneWay(4, Targets::Visibility, ainrMode, Converter{kReverse});
+    auto openOffice = E / CVN_MEMBER(SupportOpenOffice);
+    rows.oneWay(5, Targets::Visibility, openOffice);
+    rows.oneWay(6, Targets::Visibility, openOffice, Converter{kReverse});
+    rows.oneTime(9, Targets::Visibility, E / CVN_MEMBER(IsSingleAinrVisible));
+    rows.twoWay(9, Targets::IsOn, E / CVN_MEMBER(SingleAinrEnable), kIsOn);
+    rows.oneWay(10, Targets::IsEnabled, E / CVN_MEMBER(CvnBssAcousticEchoCancellationEnabled));
+    rows.twoWay(10, Targets::IsOn, E / CVN_MEMBER(CvnBssAcousticEchoCancellation), kIsOn);
+    rows.oneWay(10, Targets::Visibility, E / CVN_MEMBER(CvnBssAcousticEchoCancellationVisible));
+    rows.twoWay(11, Targets::IsOn, E / CVN_MEMBER(CvnBssFFP), kIsOn);
+    auto conference = E / CVN_MEMBER(IsCvnBssConfMode);
+    rows.oneWay(11, Targets::IsEnabled, conference);
+    rows.twoWay(28, Targets::IsChecked, conference, kIsChecked);
+    rows.oneWay(35, Targets::IsEnabled, conference);
+    rows.oneWay(11, Targets::Visibility, E / CVN_MEMBER(CvnBssFFPVisible));
+    rows.oneWay(13, Targets::Visibility, E / CVN_MEMBER(IsIntMic));
+    rows.twoWay(16, Targets::IsOn, E / CVN_MEMBER(HowlingDetectEnable), kIsOn);
+    rows.oneWay(16, Targets::Visibility, E / CVN_MEMBER(IsHowlingDetectVisible));
+    // The open-office presenter modes 5 to 8, one button each.
+    auto presenterMode = E / CVN_MEMBER(CvnBssMode);
+    rows.twoWay(21, Targets::IsChecked, presenterMode, Converter{kIntEqual, L"5"});
+    rows.twoWay(22, Targets::IsChecked, presenterMode, Converter{kIntEqual, L"6"});
+    rows.twoWay(23, Targets::IsChecked, presenterMode, Converter{kIntEqual, L"7"});
+    rows.twoWay(24, Targets::IsChecked, presenterMode, Converter{kIntEqual, L"8"});
+    rows.oneWay(23, Targets::Visibility, E / CVN_MEMBER(IsSupportPersonalCall));
+    rows.oneTime(25, Targets::Visibility, E / CVN_MEMBER(IsAinrNoteVisible));
+    rows.twoWay(26, Targets::IsChecked, E / CVN_MEMBER(IsCvnBssOffMode), kIsChecked);
+    rows.oneTime(26, Targets::Visibility, E / CVN_MEMBER(IsOffModeSupported));
+    auto focus = E / CVN_MEMBER(IsCvnBssFocusMode);
+    rows.twoWay(27, Targets::IsChecked, focus, kIsChecked);
+    rows.oneWay(38, Targets::IsEnabled, focus);
+    rows.oneTime(27, Targets::Visibility, E / CVN_MEMBER(IsUniModeSupported));
+    rows.oneTime(28, Targets::Visibility, E / CVN_MEMBER(IsOmniModeSupported));
+    rows.twoWay(29, Targets::IsChecked, E / CVN_MEMBER(IsCvnBssASRMode), kIsChecked);
+    rows.oneTime(29, Targets::Visibility, E / CVN_MEMBER(IsAsrModeSupported));
+    rows.twoWay(30, Targets::IsChecked, E / CVN_MEMBER(IsCvnBssHighQualityRecMode), kIsChecked);
+    rows.oneTime(30, Targets::Visibility, E / CVN_MEMBER(IsHighQualityRecModeSupported));
+    auto omniAinr = E / CVN_MEMBER(OmniAinrEnable);
+    rows.twoWay(35, Targets::IsChecked, omniAinr, kIsChecked);
+    rows.twoWay(41, Targets::IsOn, omniAinr, kIsOn);
+    rows.oneWay(35, Targets::Visibility, E / CVN_MEMBER(IsOmniAinrVisible));
+    rows.twoWay(38, Targets::IsChecked, E / CVN_MEMBER(UniAinrEnable), kIsChecked);
+    rows.oneWay(38, Targets::Visibility, E / CVN_MEMBER(IsUniAinrVisible));
+    rows.twoWay(40, Targets::IsOn, E / CVN_MEMBER(OpenOfficeEnable), kIsOn);
+
+    auto AC = rows.root() / CVN_MEMBER(AC);
+    auto altPanel = AC / CVN_MEMBER(Skin) / CVN_MEMBER(MicBssAltPanelVisible);
+    rows.oneWay(8, Targets::Visibility, altPanel);
+    rows.oneWay(7, Targets::Visibility, altPanel, Converter{kReverse});
+    auto D = AC / CVN_MEMBER(MMPlatform) / CVN_MEMBER(DefaultOrFirstRenderDevice);
+    auto R = D / CVN_MEMBER(CvnRenderEffect);
+    rows.oneWay(17, Targets::Visibility, R / CVN_MEMBER(CvnBssRenderNoiseSuppressionVisible));
+    auto farEnd = R / CVN_MEMBER(CvnBssRenderNoiseSuppression);
+    rows.twoWay(18, Targets::IsOn, farEnd, kIsOn);
+    rows.oneWay(19, Targets::IsEnabled, farEnd);
+    rows.oneWay(20, Targets::IsEnabled, farEnd);
+    // Always-on is the opposite of Auto and writes nothing itself: choosing it unchecks Auto,
+    // whose write-back stores false.
+    auto autoSwitch = R / CVN_MEMBER(CvnBssRenderNoiseSuppressionAutoSwitch);
+    rows.twoWay(19, Targets::IsChecked, autoSwitch, kIsChecked);
+    rows.oneWay(20, Targets::IsChecked, autoSwitch, Converter{kReverse});
+    rows.oneWay(12, Targets::Visibility, D, Converter{L"PointerConverter"});
+    auto noGen4Ainr = AC / CVN_MEMBER(ApoInformation) / CVN_MEMBER(TotalRemoveGen4AINR);
+    rows.oneWay(34, Targets::IsEnabled, noGen4Ainr, Converter{kReverse});
+    rows.oneWay(37, Targets::IsEnabled, noGen4Ainr, Converter{kReverse});
+    rows.oneWay(41, Targets::IsEnabled, noGen4Ainr, Converter{kReverse});
+
+    rows.oneTime(27, Targets::GridRow, rows.root() / CVN_MEMBER(UniModeRow));
+    rows.oneTime(27, Targets::GridColumn, rows.root() / CVN_MEMBER(UniModeCol));
+    rows.oneTime(28, Targets::GridRow, rows.root() / CVN_MEMBER(OmniModeRow));
+    rows.oneTime(28, Targets::GridColumn, rows.root() / CVN_MEMBER(OmniModeCol));
+    rows.oneTime(29, Targets::GridRow, rows.root() / CVN_MEMBER(ASRModeRow));
+    rows.oneTime(29, Targets::GridColumn, rows.root() / CVN_MEMBER(ASRModeCol));
+    rows.oneTime(30, Targets::GridRow, rows.root() / CVN_MEMBER(HighQualityModeRow));
+    rows.oneTime(30, Targets::GridColumn, rows.root() / CVN_MEMBER(HighQualityModeCol));
+
+    rows.staticText(2, Targets::Text, L"IDS_MICROPHONE_MIC_EFCT");
+    rows.staticText(9, Targets::Header, L"IDS_AI_NOISE_REDUCTION");
+    rows.staticText(9, Targets::AutomationName, L"IDS_AI_NOISE_REDUCTION");
+    rows.staticText(10, Targets::Header, L"IDS_FORTE_AEC_HINT");
+    rows.staticText(10, Targets::AutomationName, L"IDS_FORTE_AEC_HINT");
+    rows.staticText(11, Targets::Header, L"IDS_FORTE_FFP_HINT");
+    rows.staticText(11, Targets::AutomationName, L"IDS_FORTE_FFP_HINT");
+    rows.staticText(14, Targets::Title, L"IDS_GENERAL_INFO");
+    rows.staticText(14, Targets::PrimaryButtonText, L"IDS_AE_INFO_SETSAMPLERATE");
+    rows.staticText(14, Targets::SecondaryButtonText, L"IDS_JACKSENSE_CANCEL");
+    rows.staticText(15, Targets::Text, L"IDS_AE_INFO_RESTART_RECORDER");
+    rows.staticText(16, Targets::Header, L"IDS_HOWLING_NOISE_DETECTION");
+    rows.staticText(16, Targets::AutomationName, L"IDS_HOWLING_NOISE_DETECTION");
+    rows.staticText(18, Targets::Header, L"IDS_MICROPHONE_BSS_FAR_END_NS");
+    rows.staticText(18, Targets::AutomationName, L"IDS_MICROPHONE_BSS_FAR_END_NS");
+    rows.staticText(19, Targets::Content, L"IDS_MICROPHONE_BSS_FAR_END_NS_AUTO");
+    rows.staticText(19, Targets::AutomationName, L"IDS_MICROPHONE_BSS_FAR_END_NS_AUTO");
+    rows.staticText(20, Targets::Content, L"IDS_MICROPHONE_BSS_FAR_END_NS_ALWAYS_ON");
+    rows.staticText(20, Targets::AutomationName, L"IDS_MICROPHONE_BSS_FAR_END_NS_ALWAYS_ON");
+    rows.staticText(21, Targets::Content, L"IDS_GENERAL_OFF");
+    rows.staticText(21, Targets::AutomationName, L"IDS_GENERAL_OFF");
+    rows.staticText(22, Targets::Content, L"IDS_PELORA_BASIC_RECEPTION");
+    rows.staticText(22, Targets::AutomationName, L"IDS_PELORA_BASIC_RECEPTION");
+    rows.staticText(23, Targets::Content, L"IDS_PELORA_SINGLE_PRESENTER");
+    rows.staticText(23, Targets::AutomationName, L"IDS_PELORA_SINGLE_PRESENTER");
+    rows.staticText(24, Targets::Content, L"IDS_PELORA_MULTI_PRESENTER");
+    rows.staticText(24, Targets::AutomationName, L"IDS_PELORA_MULTI_PRESENTER");
+    rows.staticText(25, Targets::Text, L"IDS_NOTE_ENABLE_AI_NC");
+    rows.staticText(26, Targets::AutomationName, L"IDS_MICROPHONE_BSS_OFF");
+    rows.staticText(27, Targets::AutomationName, L"IDS_MICROPHONE_BSS_FOCUS");
+    rows.staticText(28, Targets::AutomationName, L"IDS_MICROPHONE_BSS_CONFERENCE");
+    rows.staticText(29, Targets::AutomationName, L"IDS_MICROPHONE_BSS_ASR");
+    rows.staticText(30, Targets::AutomationName, L"IDS_MICROPHONE_BSS_NS");
+    rows.staticText(31, Targets::Text, L"IDS_MICROPHONE_BSS_NS");
+    rows.staticText(32, Targets::Text, L"IDS_MICROPHONE_BSS_ASR");
+    rows.staticText(33, Targets::Text, L"IDS_MICROPHONE_BSS_CONFERENCE");
+    rows.staticText(35, Targets::Content, L"IDS_AI_NOISE_REDUCTION");
+    rows.staticText(36, Targets::Text, L"IDS_MICROPHONE_BSS_FOCUS");
+    rows.staticText(38, Targets::Content, L"IDS_AI_NOISE_REDUCTION");
+    rows.staticText(39, Targets::Text, L"IDS_MICROPHONE_BSS_OFF");
+    rows.staticText(40, Targets::Header, L"IDS_UNI_VOICE_HEADSET");
+    rows.staticText(41, Targets::Header, L"IDS_AI_NOISE_REDUCTION");
+    rows.staticText(41, Targets::AutomationName, L"IDS_AI_NOISE_REDUCTION");
+}
+
+} // namespace CvnAudioComponent

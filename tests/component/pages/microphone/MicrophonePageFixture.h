@@ -1,0 +1,87 @@
+#pragma once
+// A microphone page in a bare frame of the host's window, over the core's desktop: the panel
+// started without a main page, the frame navigated as the device page navigates its microphone
+// frame, with the endpoint as the parameter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CvnAudioCore/CvnAudioCore.h"
+#include "CvnAudioCore/Testing/RCoreControl.h"
+#include "support/PageFrameFixture.h"
+#include "xaml/Controls/ContentDialog.h"
+#include "xaml/Controls/Grid.h"
+#include "xaml/Input/InputSimulation.h"
+
+namespace MicrophonePageTests {
+
+using Platform::ref;
+using Platform::String;
+using Windows::UI::Xaml::FrameworkElement;
+using Windows::UI::Xaml::UIElement;
+using Windows::UI::Xaml::Controls::ContentDialog;
+using Windows::UI::Xaml::Controls::ContentDialogButton;
+namespace Simulate = Windows::UI::Xaml::Input::Simulate;
+
+// The desktop microphone's beam-forming effect, as a core path.
+inline const std::string kEffect = "device[Microphone].CvnCaptureBssEffect.";
+
+class MicrophonePageTest : public CvnTest::PageFrameFixture {
+protected:
+    void SetUp() override {
+        StartWithoutMainPage();
+        BareFrame();
+        Host().Pump();
+        TakeCoreCalls(); // the start-up's
+    }
+
+    static ref<CvnAudioCore::Testing::RCoreControl> Core() { return CvnAudioCore::Testing::RCoreControl::Get(); }
+
+    // An endpoint of the core by name.
+    static ref<CvnAudioCore::AudioDevice::RAudioDevice> Device(const std::string& name) {
+        auto devices = CvnAudioCore::RAudioCore::Instance()->MMPlatform()->AudioDevices();
+        for (uint32_t i = 0; i < devices->Size(); ++i)
+            if (devices->GetAt(i)->Name() == String::FromUtf8(name)) return devices->GetAt(i);
+        ADD_FAILURE() << "no endpoint " << name;
+        return nullptr;
+    }
+
+    // A new page of the class for the endpoint (null for none), after its first layout pass.
+    ref<FrameworkElement> Open(const wchar_t* page, const std::string& device = "Microphone") {
+        return NavigateTo(page, device.empty() ? nullptr : ref<Platform::Object>(Device(device)));
+    }
+
+    // The driver changes a member; the page has seen it when this returns.
+    void SetCore(const std::string& path, const std::string& value) {
+        Core()->SetText(String::FromUtf8(path), String::FromUtf8(value));
+        Host().Pump();
+    }
+    static std::string CoreText(const std::string& path) { return Core()->GetText(String::FromUtf8(path)).ToUtf8(); }
+
+    // The dialog open on the window, loaded; null when none is.
+    ref<ContentDialog> OpenDialog() {
+        Host().Pump();
+        return ContentDialog::OpenDialog();
+    }
+
+    // The element with that accessible name, shown or not (an address finds shown ones only).
+    ref<UIElement> Named(const std::string& name) {
+        ref<UIElement> found;
+        CvnHost::ForEachElement(Host().Root(), [&](const ref<UIElement>& e, int) {
+            auto n = CvnHost::ReadProperty(e, L"AutomationProperties.Name");
+            if (!found && n && *n && CvnHost::ValueText(*n).ToUtf8() == name) found = e;
+            return !found;
+        });
+        EXPECT_TRUE(found) << "no element named " << name;
+        return found;
+    }
+
+    // The element's cell in its grid, as "row,column".
+    static std::string Cell(const ref<UIElement>& element) {
+        using Windows::UI::Xaml::Controls::Grid;
+        return std::to_string(Grid::GetRow(element)) + "," + std::to_string(Grid::GetColumn(element));
+    }
+};
+
+} // namespace MicrophonePageTests
