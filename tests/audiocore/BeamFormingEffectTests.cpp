@@ -70,7 +70,8 @@ TEST_F(CoreTest, AModeWriteReportsEveryModeItChanged) {
     {
         ChangeLog log(effect);
         effect->IsCvnBssFocusMode(true);
-        EXPECT_EQ(log.names, (std::vector<std::wstring>{L"IsCvnBssFocusMode", L"IsCvnBssOffMode", L"CvnBssMode"}));
+        EXPECT_EQ(log.names, (std::vector<std::wstring>{L"IsCvnBssOffMode", L"IsCvnBssFocusMode", L"CvnBssMode"}))
+            << "the mode left first";
     }
     {
         // Refused: the mode stays, and is reported so that a page reads it back.

@@ -15,17 +15,20 @@ RCvnCaptureBssApoEffectImpl::RCvnCaptureBssApoEffectImpl() {
     const std::array<Common::Property<bool>*, 6> modes{
         &IsCvnBssOffMode_, &IsCvnBssFocusMode_,          &IsCvnBssConfMode_,
         &IsCvnBssASRMode_, &IsCvnBssHighQualityRecMode_, &IsCvnBssVRMode_};
-    for (auto* mode : modes) {
-        // False is no choice: a mode is left only by choosing another, so the write keeps the
-        // mode (and a refused write is reported, so a page reads the mode back).
-        mode->Coerce([mode](bool on) { return on || mode->Peek(); });
-        mode->OnChanged([this, modes, mode](bool on) {
-            if (!on) return;
+    for (auto* mode : modes)
+        mode->Coerce([mode, modes](bool on) {
+            // False is no choice: a mode is left only by choosing another, so the write keeps the
+            // mode (and a refused write is reported, so a page reads the mode back).
+            if (!on) return mode->Peek();
+            // The others go first, so that nobody hears of two modes at once: a page whose tiles
+            // are one radio group would otherwise uncheck the new mode's partner too early.
             for (auto* other : modes)
                 if (other != mode) other->Force(false);
-            if (mode == &IsCvnBssFocusMode_) CvnBssMode_.Assign(kFocusMode);
+            return true;
         });
-    }
+    IsCvnBssFocusMode_.OnChanged([this](bool on) {
+        if (on) CvnBssMode_.Assign(kFocusMode);
+    });
     // The open-office numbers (5 to 8) and unknown ones leave the mode Booleans alone.
     CvnBssMode_.OnChanged([this](int32_t mode) {
         if (mode == kOffMode)

@@ -65,16 +65,38 @@ protected:
         return ContentDialog::OpenDialog();
     }
 
-    // The element with that accessible name, shown or not (an address finds shown ones only).
-    ref<UIElement> Named(const std::string& name) {
+    // The n-th element (in document order) that shows the text or carries it as its accessible
+    // name, shown or not: an address finds shown ones only.
+    ref<UIElement> Any(const std::string& text, int n = 1) {
         ref<UIElement> found;
         CvnHost::ForEachElement(Host().Root(), [&](const ref<UIElement>& e, int) {
-            auto n = CvnHost::ReadProperty(e, L"AutomationProperties.Name");
-            if (!found && n && *n && CvnHost::ValueText(*n).ToUtf8() == name) found = e;
+            auto name = CvnHost::ReadProperty(e, L"AutomationProperties.Name");
+            if (!found &&
+                (CvnHost::ShownText(e).ToUtf8() == text ||
+                 (name && *name && CvnHost::ValueText(*name).ToUtf8() == text)) &&
+                --n == 0)
+                found = e;
             return !found;
         });
-        EXPECT_TRUE(found) << "no element named " << name;
+        EXPECT_TRUE(found) << "no element " << text;
         return found;
+    }
+    // The elements of that type (as the tree names it), shown or not, in document order.
+    std::vector<ref<UIElement>> OfType(const std::string& label) {
+        std::vector<ref<UIElement>> all;
+        CvnHost::ForEachElement(Host().Root(), [&](const ref<UIElement>& e, int) {
+            if (CvnHost::TypeLabel(*e).ToUtf8() == label) all.push_back(e);
+            return true;
+        });
+        return all;
+    }
+
+    // The nearest element around e of that type.
+    static ref<UIElement> Ancestor(const ref<UIElement>& e, const std::string& label) {
+        for (auto a = e ? e->VisualParent() : nullptr; a; a = a->VisualParent())
+            if (CvnHost::TypeLabel(*a).ToUtf8() == label) return a;
+        ADD_FAILURE() << "no " << label << " around the element";
+        return nullptr;
     }
 
     // The element's cell in its grid, as "row,column".

@@ -52,7 +52,7 @@ TEST_F(ModeTilePlacementTest, SupportedTilesFillTheCellsFromColumnOneInOrder) {
     auto tiles = [&](const TilePage& p) {
         std::string shown;
         for (const auto& tile : p.tiles) {
-            auto element = Named(tile.name);
+            auto element = Any(tile.name);
             if (!shown.empty()) shown += ' ';
             shown += (element->Visibility() == Visibility::Collapsed ? "collapsed:" : "") + Cell(element);
         }

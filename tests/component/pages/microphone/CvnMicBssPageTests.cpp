@@ -1,0 +1,203 @@
+// The beam-forming microphone page over the desktop's microphone: what it shows of the effect and
+// of the default playback endpoint's far-end noise suppression, and what the user's choices write.
+#include <string>
+#include <vector>
+
+#include "MicrophonePageFixture.h"
+#include "support/ReportedErrors.h"
+#include "xaml/Controls/Primitives/ToggleButton.h"
+#include "xaml/Controls/ToggleSwitch.h"
+
+namespace MicrophonePageTests {
+namespace {
+
+using Windows::UI::Xaml::Visibility;
+using Windows::UI::Xaml::Controls::Control;
+using Windows::UI::Xaml::Controls::ToggleSwitch;
+using Windows::UI::Xaml::Controls::Primitives::ToggleButton;
+
+const std::string kFarEnd = "device[Speakers].CvnRenderEffect.CvnBssRenderNoiseSuppression";
+
+class CvnMicBssPageTest : public MicrophonePageTest {
+protected:
+    ref<FrameworkElement> Open(const std::string& device = "Microphone") {
+        return MicrophonePageTest::Open(L"CvnMicBssPage", device);
+    }
+    static bool Checked(const ref<UIElement>& e) {
+        auto v = e.as<ToggleButton>()->IsChecked();
+        return v && v->Value();
+    }
+    static bool Enabled(const ref<UIElement>& e) { return e.as<Control>()->IsEnabled(); }
+    // The checked mode tiles by their accessible names.
+    std::string CheckedTiles() {
+        std::string on;
+        for (const char* tile : {"Beam Forming Off", "Focus", "Conference", "Speech Recognition", "Noise Suppression"})
+            if (Checked(Any(tile))) on += (on.empty() ? "" : " ") + std::string(tile);
+        return on;
+    }
+    // The AI boxes of the conference and the focus mode, below the tiles.
+    ref<UIElement> ConferenceAiBox() { return OfType("CheckBox").at(0); }
+    ref<UIElement> FocusAiBox() { return OfType("CheckBox").at(1); }
+    void Click(const std::string& address) {
+        Simulate::Click(Find(address));
+        Host().Pump();
+    }
+    void Toggle(const ref<UIElement>& e) {
+        Simulate::Toggle(e);
+        Host().Pump();
+    }
+};
+
+TEST_F(CvnMicBssPageTest, ATileWritesItsModeOnceAndEveryTileFollowsTheCore) {
+    Open();
+    EXPECT_EQ(CheckedTiles(), "Beam Forming Off");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{}) << "opening writes nothing";
+
+    Click("@Conference");
+    // The tile it unchecked writes false, which leaves the core's choice alone.
+    EXPECT_EQ(TakeCoreCalls(),
+              (std::vector<std::string>{kEffect + "IsCvnBssConfMode = true", kEffect + "IsCvnBssOffMode = false"}));
+    EXPECT_EQ(CheckedTiles(), "Conference");
+
+    struct Case {
+        const char* member;
+        const char* value;
+        const char* tiles;
+    };
+    const Case cases[] = {
+        {"CvnBssMode", "1", "Speech Recognition"},
+        {"IsCvnBssHighQualityRecMode", "true", "Noise Suppression"},
+        {"CvnBssMode", "2", "Focus"},
+        {"IsCvnBssVRMode", "true", ""},
+        {"CvnBssMode", "0", "Beam Forming Off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.value);
+        SetCore(kEffect + c.member, c.value);
+        EXPECT_EQ(CheckedTiles(), c.tiles);
+    }
+    TakeCoreCalls();
+    EXPECT_EQ(CoreText(kEffect + "IsCvnBssOffMode"), "true") << "the tiles' own writes never undo the core's mode";
+}
+
+TEST_F(CvnMicBssPageTest, FarFieldPickupAndEachAiBoxAreUsableOnlyInTheirMode) {
+    Open();
+    struct Case {
+        const char* mode;
+        bool farField, conferenceAi, focusAi;
+    };
+    const Case cases[] = {
+        {"Conference", true, true, false},           {"Focus", false, false, true},
+        {"Speech Recognition", false, false, false}, {"Noise Suppression", false, false, false},
+        {"Beam Forming Off", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Click("@\"" + std::string(c.mode) + "\"");
+        EXPECT_EQ(Enabled(Find("@\"Far Field Pickup\"")), c.farField);
+        EXPECT_EQ(Enabled(ConferenceAiBox()), c.conferenceAi);
+        EXPECT_EQ(Enabled(FocusAiBox()), c.focusAi);
+    }
+}
+
+TEST_F(CvnMicBssPageTest, TheAiSwitchAndTheConferenceBoxShareOneValueThatAllAiRemovalDisables) {
+    SetCore(kEffect + "IsCvnBssConfMode", "true");
+    Open();
+    auto box = ConferenceAiBox();
+    auto aiSwitch = Any("AI Noise Reduction"); // the AI mode's only switch, first on the page
+    ASSERT_TRUE(aiSwitch.try_as<ToggleSwitch>());
+
+    Toggle(box);
+    EXPECT_TRUE(aiSwitch.as<ToggleSwitch>()->IsOn()) << "the core's announcement sets both";
+    // The switch the announcement moved writes the same value once.
+    EXPECT_EQ(TakeCoreCalls(),
+              (std::vector<std::string>{kEffect + "OmniAinrEnable = true", kEffect + "OmniAinrEnable = true"}));
+
+    SetCore(kEffect + "IsCaptureAinrMode", "true");
+    Toggle(aiSwitch);
+    EXPECT_FALSE(Checked(box));
+    EXPECT_EQ(CoreText(kEffect + "OmniAinrEnable"), "false");
+    TakeCoreCalls();
+
+    // Removing all AI noise reduction disables both holders and the switch, and only them.
+    auto holders = OfType("ContentControl");
+    ASSERT_EQ(holders.size(), 2u);
+    for (const char* removed : {"true", "false"}) {
+        SCOPED_TRACE(std::string("TotalRemoveGen4AINR ") + removed);
+        SetCore("apo.TotalRemoveGen4AINR", removed);
+        const bool enabled = std::string(removed) == "false";
+        EXPECT_EQ(Enabled(holders[0]), enabled);
+        EXPECT_EQ(Enabled(holders[1]), enabled);
+        EXPECT_EQ(Enabled(aiSwitch), enabled);
+        EXPECT_TRUE(Enabled(box)) << "the box follows its mode only";
+    }
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+}
+
+TEST_F(CvnMicBssPageTest, PresenterChoicesStoreTheirModeNumberOnce) {
+    SetCore(kEffect + "SupportOpenOffice", "true");
+    Open();
+    EXPECT_FALSE(CvnHost::IsShown(Any("Beam Forming Off"))) << "open office replaces the tiles";
+    EXPECT_TRUE(Checked(Find("@Off")));
+
+    Click("@\"Single Presenter\"");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{kEffect + "CvnBssMode = 7"})
+        << "the unchecked button writes nothing";
+    Click("@\"Multiple Presenters\"");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{kEffect + "CvnBssMode = 8"});
+    EXPECT_EQ(CoreText(kEffect + "CvnBssMode"), "8");
+    EXPECT_FALSE(Checked(Find("@\"Single Presenter\"")));
+
+    // The core's choice checks its button, which writes it back once.
+    SetCore(kEffect + "CvnBssMode", "6");
+    EXPECT_TRUE(Checked(Find("@\"Basic Reception\"")));
+    EXPECT_FALSE(Checked(Find("@\"Multiple Presenters\"")));
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{kEffect + "CvnBssMode = 6"});
+    SetCore(kEffect + "IsSupportPersonalCall", "false");
+    EXPECT_FALSE(CvnHost::IsShown(Any("Single Presenter")));
+}
+
+TEST_F(CvnMicBssPageTest, FarEndSuppressionBelongsToTheDefaultPlaybackEndpoint) {
+    Open();
+    auto autoButton = Find("@Auto");
+    auto alwaysOn = Find("@\"Always On\"");
+    EXPECT_TRUE(Checked(autoButton));
+    EXPECT_FALSE(Checked(alwaysOn));
+
+    // Always-on writes nothing itself: the Auto button it unchecks stores false.
+    Click("@\"Always On\"");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{kFarEnd + "AutoSwitch = false"});
+    Click("@Auto");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{kFarEnd + "AutoSwitch = true"});
+
+    // Off disables both choices and leaves them as they are.
+    Toggle(Find("@\"Far-End Noise Suppression\""));
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{kFarEnd + " = false"});
+    EXPECT_FALSE(Enabled(autoButton));
+    EXPECT_FALSE(Enabled(alwaysOn));
+    EXPECT_TRUE(Checked(autoButton));
+    EXPECT_FALSE(Checked(alwaysOn));
+
+    // Without a playback endpoint the area goes; a new one brings it back, bound to its effect.
+    auto area = Ancestor(Find("@\"Far-End Noise Suppression\""), "Grid");
+    for (const char* device : {"Speakers", "Headphones", "Digital Output"})
+        Core()->RemoveDevice(String::FromUtf8(device));
+    Host().Pump();
+    EXPECT_EQ(area->Visibility(), Visibility::Collapsed);
+    Core()->AddDevice(LR"({"id": "{far-end}", "name": "Monitor", "flow": "render", "formFactor": "Speakers",
+        "CvnRenderEffect": {"IsSupport": true, "CvnBssRenderNoiseSuppressionVisible": true,
+                            "CvnBssRenderNoiseSuppression": true}})");
+    Host().Pump();
+    EXPECT_TRUE(CvnHost::IsShown(Find("@\"Far-End Noise Suppression\"")));
+    EXPECT_TRUE(Find<ToggleSwitch>("@\"Far-End Noise Suppression\"")->IsOn());
+    EXPECT_TRUE(Enabled(autoButton));
+    EXPECT_FALSE(Checked(autoButton)) << "the new endpoint's Auto is off";
+    EXPECT_TRUE(Checked(alwaysOn));
+    TakeCoreCalls();
+    Toggle(Find("@\"Far-End Noise Suppression\""));
+    EXPECT_EQ(TakeCoreCalls(),
+              std::vector<std::string>{"device[Monitor].CvnRenderEffect.CvnBssRenderNoiseSuppression = false"});
+}
+
+} // namespace
+} // namespace MicrophonePageTests
