@@ -199,5 +199,83 @@ TEST_F(CvnMicBssPageTest, FarEndSuppressionBelongsToTheDefaultPlaybackEndpoint) 
               std::vector<std::string>{"device[Monitor].CvnRenderEffect.CvnBssRenderNoiseSuppression = false"});
 }
 
+TEST_F(CvnMicBssPageTest, AReplacedEffectIsShownListenedToAndWrittenInstead) {
+    Open();
+    auto old = Device("Microphone")->CvnCaptureBssEffect();
+    Core()->AddDevice(LR"({"id": "{second}", "name": "Second", "flow": "capture", "formFactor": "Microphone",
+        "CvnCaptureBssEffect": {"IsSupport": true, "IsIntMic": true, "IsCvnBssConfMode": true, "CvnBssFFPVisible": true,
+                                "CvnBssFFP": true}})");
+    Core()->SetValue(L"device[Microphone].CvnCaptureBssEffect", Device("Second")->CvnCaptureBssEffect());
+    Host().Pump();
+    EXPECT_EQ(CheckedTiles(), "Conference");
+    EXPECT_TRUE(Find<ToggleSwitch>("@\"Far Field Pickup\"")->IsOn());
+    TakeCoreCalls();
+
+    old->IsCvnBssASRMode(true);
+    Host().Pump();
+    EXPECT_EQ(CheckedTiles(), "Conference") << "the old effect is no longer heard";
+    TakeCoreCalls();
+    Click("@Focus");
+    EXPECT_EQ(TakeCoreCalls(),
+              (std::vector<std::string>{"device[Second].CvnCaptureBssEffect.IsCvnBssFocusMode = true",
+                                        "device[Second].CvnCaptureBssEffect.IsCvnBssConfMode = false"}));
+    EXPECT_EQ(CheckedTiles(), "Focus");
+}
+
+TEST_F(CvnMicBssPageTest, WithoutAnEndpointOnlyTheTextsTheCoreWideValuesAndTheCellsAreSet) {
+    Open("");
+    EXPECT_EQ(Text("@\"Microphone Effects\""), "Microphone Effects");
+    EXPECT_TRUE(Find<ToggleSwitch>("@\"Far-End Noise Suppression\"")->IsOn()) << "the default playback endpoint's";
+    for (const char* tile : {"Beam Forming Off", "Focus", "Conference", "Speech Recognition", "Noise Suppression"}) {
+        SCOPED_TRACE(tile);
+        EXPECT_FALSE(CvnHost::IsShown(Any(tile)));
+        EXPECT_EQ(Cell(Any(tile)), "0,0");
+    }
+    EXPECT_FALSE(CvnHost::IsShown(Any("Acoustic Echo Cancellation")));
+    EXPECT_EQ(Any("Acoustic Echo Cancellation").as<ToggleSwitch>()->Header().as<Platform::IBox<String>>()->Value(),
+              L"Acoustic Echo Cancellation");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+}
+
+TEST_F(CvnMicBssPageTest, AFailingWriteIsReportedAndTheCoresNextAnnouncementPutsTheSwitchBack) {
+    Open();
+    const std::string member = kEffect + "HowlingDetectEnable";
+    Run("core fail " + member + " E_FAIL");
+    Run("toggle @\"Howling Noise Detection\"", true);
+    EXPECT_NE(TakeErrors().find("error: 0x80004005"), std::string::npos);
+    EXPECT_EQ(CoreText(member), "false") << "the core keeps its value";
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{member + " = true"});
+
+    Run("core fail " + member + " 0\ncore changed " + kEffect.substr(0, kEffect.size() - 1) + " HowlingDetectEnable");
+    EXPECT_FALSE(Find<ToggleSwitch>("@\"Howling Noise Detection\"")->IsOn());
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{member + " = false"}) << "the core's own value, once";
+}
+
+TEST_F(CvnMicBssPageTest, AFailingReadWhileOpeningIsReportedAndTheNextVisitShowsEverything) {
+    Run("core fail " + kEffect + "IsCvnBssConfMode E_FAIL");
+    EXPECT_THROW(Open(), Platform::Exception) << "the navigation's update raises";
+    Host().Pump(); // the page's first layout tries the update once more, and fails the same way
+    auto reported = CvnTest::TakeReportedErrors();
+    EXPECT_FALSE(reported.empty());
+    for (const auto& r : reported)
+        EXPECT_EQ(r.code, E_FAIL);
+    // The switches read before the failing read show (the single AI switch, echo cancellation);
+    // far-field pickup, the modes and the texts come after it.
+    const std::string tree = Run("tree");
+    size_t switches = 0;
+    for (size_t at = tree.find("ToggleSwitch"); at != std::string::npos; at = tree.find("ToggleSwitch", at + 1))
+        ++switches;
+    EXPECT_EQ(switches, 2u) << tree;
+    EXPECT_EQ(tree.find("RadioButton"), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("Microphone Effects"), std::string::npos) << tree;
+
+    Run("core fail " + kEffect + "IsCvnBssConfMode 0");
+    Open();
+    EXPECT_TRUE(CvnHost::IsShown(Find("@\"Far Field Pickup\"")));
+    EXPECT_EQ(CheckedTiles(), "Beam Forming Off");
+    EXPECT_EQ(Text("@\"Microphone Effects\""), "Microphone Effects");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace MicrophonePageTests

@@ -1,0 +1,57 @@
+// The beam-forming microphone pages as a person first meets them through cvn-host on the
+// desktop: a mode tile, echo cancellation with its restart question, and the Mavet Gen4 edition.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/HostProgram.h"
+
+namespace {
+
+// Whether the lines appear in the text in this order.
+::testing::AssertionResult InOrder(const std::string& text, std::initializer_list<std::string> lines) {
+    size_t at = 0;
+    for (const auto& line : lines) {
+        auto found = text.find(line + "\n", at);
+        if (found == std::string::npos) return ::testing::AssertionFailure() << "no \"" << line << "\" in\n" << text;
+        at = found + line.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(MicrophoneProgramTest, ATileAndTheRestartQuestionOnTheDesktop) {
+    auto r = CvnTest::RunHostProgram("", R"(select RecordingDevicesPageListView 0
+pages
+click @Conference
+core get device[Microphone].CvnCaptureBssEffect.IsCvnBssConfMode
+expect @"Far Field Pickup" IsEnabled True
+toggle @"Acoustic Echo Cancellation"
+dialog
+dialog primary
+core calls
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(
+        InOrder(r.out, {"#ContentFrame1: CvnMicBssPage device Microphone", "true", "Title=\"Information\"",
+                        "TextBlock Text=\"Restart the recorder now?\"", "Primary=\"Restart Now\"",
+                        "Secondary=\"Cancel\"", "device[Microphone].CvnCaptureBssEffect.IsCvnBssConfMode = true",
+                        "device[Microphone].CvnCaptureBssEffect.CvnBssAcousticEchoCancellation = true",
+                        "device[Microphone].RestartRecorder()"}));
+}
+
+TEST(MicrophoneProgramTest, TheMavetGen4EditionShowsItsOwnPageForTheMicrophone) {
+    auto r = CvnTest::RunHostProgram("", R"(core set skin.IsMavetGen4Edition true
+select RecordingDevicesPageListView 1
+select RecordingDevicesPageListView 0
+pages
+click @"Conference Call"
+expect @"Far Field Pickup" IsEnabled True
+expect core device[Microphone].CvnCaptureBssEffect.IsCvnBssConfMode true
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(InOrder(r.out, {"#ContentFrame1: Gen4MicMavetPage device Microphone"}));
+}
+
+} // namespace
