@@ -70,7 +70,18 @@ RCvnRenderApoEffectImpl::RCvnRenderApoEffectImpl() {
     PitchShift_.OnChanged([this](int32_t v) { PitchShiftStr_.Force(PitchText(v)); });
     PitchShiftStr_.Force(PitchText(0));
 
-    ReportPresetLists();
+    // The lists are the core's own: a save or a delete changes them in place.
+    std::vector<String> items, environments{Strings::Lookup(L"IDS_ENV_NONE")};
+    for (const auto& p : presets_)
+        items.push_back(p.name);
+    EqPresetItems_.Force(Platform::make<Windows::Foundation::Collections::Vector<String>>(std::move(items)));
+    for (const wchar_t* key :
+         {L"IDS_ENV_SEWER_PIPE", L"IDS_ENV_BATHROOM", L"IDS_ENV_ARENA", L"IDS_ENV_STONE_ROOM", L"IDS_ENV_AUDITORIUM"})
+        environments.push_back(Strings::Lookup(key));
+    EaxPresetList_.Force(Platform::make<Windows::Foundation::Collections::Vector<String>>(std::move(environments)));
+    EqPresetItems_.Managed();
+    EqPresetNames_.Managed();
+    EaxPresetList_.Managed();
 }
 
 std::array<Common::Property<float>*, RCvnRenderApoEffectImpl::kBands> RCvnRenderApoEffectImpl::GainMembers() noexcept {
@@ -116,23 +127,31 @@ bool RCvnRenderApoEffectImpl::IsBuiltIn(const String& name) const {
     return false;
 }
 
-void RCvnRenderApoEffectImpl::ReportPresetLists() {}
+void RCvnRenderApoEffectImpl::ReportUserPresetNames() {
+    std::vector<String> names;
+    for (auto p = presets_.begin() + kBuiltInCount; p != presets_.end(); ++p)
+        names.push_back(p->name);
+    EqPresetNames_.Force(Platform::make<Windows::Foundation::Collections::Vector<String>>(std::move(names)));
+}
 
 int32_t RCvnRenderApoEffectImpl::SaveCurrentEqItem(String name, bool overwrite) {
-    SaveCurrentEqItemMethod_.Enter(
-        {Common::ValueTraits<String>::Text(name), Common::ValueTraits<bool>::Text(overwrite)});
-    if (name.IsEmpty() || IsBuiltIn(name)) return kRefused;
-    auto it =
-        std::find_if(presets_.begin() + kBuiltInCount, presets_.end(), [&](const Preset& p) { return p.name == name; });
-    if (it != presets_.end() && !overwrite) return kExists;
-    if (it != presets_.end())
-        it->gains = CurrentGains();
-    else
-        it = presets_.insert(presets_.end(), {name, CurrentGains()});
-    auto index = static_cast<int32_t>(it - presets_.begin());
-    ReportPresetLists();
-    if (!EqPreset_.Assign(index)) SelectEqPreset(index);
-    return kSaved;
+    return SaveCurrentEqItemMethod_.Call(
+        {Common::ValueTraits<String>::Text(name), Common::ValueTraits<bool>::Text(overwrite)}, [&] {
+            if (name.IsEmpty() || IsBuiltIn(name)) return kRefused;
+            auto it = std::find_if(presets_.begin() + kBuiltInCount, presets_.end(),
+                                   [&](const Preset& p) { return p.name == name; });
+            if (it != presets_.end() && !overwrite) return kExists;
+            if (it != presets_.end()) {
+                it->gains = CurrentGains();
+            } else {
+                it = presets_.insert(presets_.end(), {name, CurrentGains()});
+                EqPresetItems_.Peek()->Append(name);
+                ReportUserPresetNames();
+            }
+            auto index = static_cast<int32_t>(it - presets_.begin());
+            if (!EqPreset_.Assign(index)) SelectEqPreset(index);
+            return kSaved;
+        });
 }
 
 void RCvnRenderApoEffectImpl::DeleteCurrentEqItem() {
@@ -140,7 +159,8 @@ void RCvnRenderApoEffectImpl::DeleteCurrentEqItem() {
     int32_t index = EqPreset_.Peek();
     if (index < kBuiltInCount || static_cast<size_t>(index) >= presets_.size()) return;
     presets_.erase(presets_.begin() + index);
-    ReportPresetLists();
+    EqPresetItems_.Peek()->RemoveAt(static_cast<uint32_t>(index));
+    ReportUserPresetNames();
     EqPreset_.Assign(0);
 }
 

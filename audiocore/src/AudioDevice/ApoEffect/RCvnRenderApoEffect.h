@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AudioDevice/ApoEffect/ApoEffects.h"
+#include "Common/AnsweringMethod.h"
 
 namespace CvnAudioCore::AudioDevice::ApoEffect {
 
@@ -13,7 +14,7 @@ class RCvnRenderApoEffectImpl final
 public:
     CVN_CORE_CLASS(RCvnRenderApoEffect)
     CVN_RCVNRENDERAPOEFFECT_PROPERTIES(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)
-    CVN_CORE_METHOD(SaveCurrentEqItem)
+    CVN_CORE_ANSWERING_METHOD(int32_t, SaveCurrentEqItem)
     CVN_CORE_METHOD(DeleteCurrentEqItem)
 
     static constexpr size_t kBands = 10;
@@ -36,7 +37,8 @@ private:
     void SelectEqPreset(int32_t index);
     void ChooseFlag(int32_t index, bool checked, Common::Property<int32_t>& preset);
     bool IsBuiltIn(const String& name) const;
-    void ReportPresetLists();
+    // EqPresetNames again: the user's presets, in list order.
+    void ReportUserPresetNames();
 
     std::vector<Preset> presets_; // the built-in ones first, then the user's
     bool applying_ = false;       // a preset is setting the gains and flags

@@ -9,7 +9,9 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
 //
 // EqPreset selects a preset: 0 flat, 1 Pop, 2 Live, 3 Club, 4 Rock, then the user's presets; each
 // sets the ten gains (-12..12) and its IsEq flag. A gain moved by hand makes the item savable.
-// EaxPreset 0 is no environment, 1..5 the environments of the IsEax flags, in their order.
+// EqPresetItems lists every preset's name as shown, EqPresetNames the user's presets. EaxPreset 0
+// is no environment, 1..5 the environments of the IsEax flags in their order; EaxPresetList shows
+// their names.
 #define CVN_RCVNRENDERAPOEFFECT_PROPERTIES(RO, RW)                                                                     \
     RO(bool, IsLumetDolbySupport)                                                                                      \
     RO(bool, IsRenderAinrVisible)                                                                                      \
@@ -26,6 +28,7 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
     RW(bool, IsEaxArena)                                                                                               \
     RW(bool, IsEaxStone)                                                                                               \
     RW(bool, IsEaxAuditorium)                                                                                          \
+    RO(ref<Windows::Foundation::Collections::IVector<String>>, EaxPresetList)                                          \
     RW(int32_t, EaxPreset)                                                                                             \
     RO(bool, IsCurrentEqItemSavable)                                                                                   \
     RO(bool, IsCurrentEqItemDeletable)                                                                                 \
@@ -33,6 +36,8 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
     RW(bool, IsEqLive)                                                                                                 \
     RW(bool, IsEqClub)                                                                                                 \
     RW(bool, IsEqRock)                                                                                                 \
+    RO(ref<Windows::Foundation::Collections::IObservableVector<String>>, EqPresetItems)                                \
+    RO(ref<Windows::Foundation::Collections::IVector<String>>, EqPresetNames)                                          \
     RW(int32_t, EqPreset)                                                                                              \
     RW(float, EqGain0)                                                                                                 \
     RW(float, EqGain1)                                                                                                 \

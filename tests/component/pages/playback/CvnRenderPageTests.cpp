@@ -1,0 +1,154 @@
+// The generic playback page over the core: what it shows of the endpoint's render effect and
+// loudness, what the user's edits write, how the core's changes come back, and the edition's
+// sections.
+#include <algorithm>
+
+#include "PlaybackPageFixture.h"
+#include "xaml/Controls/CheckBox.h"
+#include "xaml/Controls/ComboBox.h"
+#include "xaml/Controls/Slider.h"
+#include "xaml/Controls/ToggleSwitch.h"
+
+namespace PlaybackPageTests {
+namespace {
+
+using CvnRenderPageTest = PlaybackPageTest;
+
+TEST_F(CvnRenderPageTest, TheSpeakersOpenWithTheScenariosValuesInEnglishAndWriteNothing) {
+    Start();
+    Open(L"CvnRenderPage", "Speakers");
+    ExpectShown({
+        {"EffectTitle", L"Text", "Sound Effects"},
+        {"DisableEffectsCheckBox", L"Content", "Disable all sound effects"},
+        {"DisableEffectsCheckBox", L"IsChecked", "False"},
+        {"EffectControls", L"IsEnabled", "True"},
+        {"LoudnessSwitch", L"Header", "Loudness Equalization"},
+        {"LoudnessSwitch", L"IsOn", "True"},
+        {"VoiceCancelSwitch", L"Header", "Voice Cancellation"},
+        {"VoiceCancelSwitch", L"IsOn", "False"},
+        {"VoiceCancelCheckBox", L"ToolTipService.ToolTip", "Removes the vocals from the music"},
+        {"PitchTitle", L"Text", "Pitch Shift"},
+        {"PitchSlider", L"Value", "2"},
+        {"PitchShiftText", L"Text", "+2"},
+        {"PitchShiftUpButton", L"AutomationProperties.Name", "Increase"},
+        {"EnvironmentTitle", L"Text", "Environment"},
+        {"EaxPresetComboBox", L"SelectedIndex", "3"},
+        {"EaxResetButton", L"AutomationProperties.Name", "Environment Reset"},
+        {"EqualizerTitle", L"Text", "Equalizer"},
+        {"EqPresetComboBox", L"SelectedIndex", "1"},
+        {"EqPresetName", L"Text", "Pop"},
+        {"EqResetButton", L"Content", "Reset"},
+        {"SavePresetButton", L"Content", "Save"},
+        {"SavePresetButton", L"IsEnabled", "False"},
+        {"DeletePresetButton", L"IsEnabled", "False"},
+        {"OmniSpeakerSwitch", L"IsOn", "False"},
+        {"InternalSpeakerControls", L"IsEnabled", "False"},
+        {"SavePresetDialog", L"Title", "Save Equalizer Preset"},
+        {"SavePresetDialog", L"PrimaryButtonText", "OK"},
+        {"SavePresetDialog", L"SecondaryButtonText", "Cancel"},
+        {"DeletePresetDialog", L"Title", "Delete the current preset?"},
+        {"SavePresetErrorDialog", L"Title", "Error"},
+        {"PresetNameTextBox", L"AutomationProperties.Name", "Preset Name"},
+        // Every section of the desktop's speakers; the Halvor edition's buttons not.
+        {"EqualizerSection", nullptr, "shown"},
+        {"EnvironmentSection", nullptr, "shown"},
+        {"PitchControls", nullptr, "shown"},
+        {"VoiceCancelSwitch", nullptr, "shown"},
+        {"VoiceCancelCheckBox", nullptr, "shown"},
+        {"OmniSpeakerSection", nullptr, "shown"},
+        {"LeftBeamImage", nullptr, "hidden"},
+        {"EnvironmentButtons", nullptr, "hidden"},
+        {"EqPresetButtons", nullptr, "hidden"},
+        {"AltMainBanner", nullptr, "hidden"},
+    });
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+
+    // The headphones have no loudness effect and show only the equaliser.
+    Open(L"CvnRenderPage", "Headphones");
+    ExpectShown({{"LoudnessSwitch", nullptr, "hidden"},
+                 {"EqualizerSection", nullptr, "shown"},
+                 {"EnvironmentSection", nullptr, "hidden"},
+                 {"PitchSection", nullptr, "hidden"},
+                 {"EqPresetComboBox", L"SelectedIndex", "0"}});
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+}
+
+// Each two-way element: the user's edit is written once, first; what the core then changes comes
+// back to the elements bound to it, whose own write-backs of the same values change nothing more.
+TEST_F(CvnRenderPageTest, EachEditIsWrittenOnceAndTheCoresEchoEndsIt) {
+    enum class Edit { Toggle, Click, Drag, Choose };
+    struct Case {
+        const char* element;
+        Edit edit;
+        double value; // a drag's end, a choice's index
+        bool halvor;  // the Halvor edition's buttons
+        const char* written;
+        const char* path;
+        const char* kept;
+        int echoes = 0; // other two-way elements of the same member
+    };
+    const std::string e = "device[Speakers].CvnRenderEffect.";
+    const Case cases[] = {
+        {"LoudnessSwitch", Edit::Toggle, 0, false, "device[Speakers].MsRenderEffect.MSFTLoudness = false",
+         "device[Speakers].MsRenderEffect.MSFTLoudness", "false"},
+        // Voice cancel's second control follows the core, and writes its value back once.
+        {"VoiceCancelSwitch", Edit::Toggle, 0, false, "VoiceCancel = true", "VoiceCancel", "true", 1},
+        {"VoiceCancelCheckBox", Edit::Click, 0, false, "VoiceCancel = true", "VoiceCancel", "true", 1},
+        {"PitchSlider", Edit::Drag, -3, false, "PitchShift = -3", "PitchShift", "-3"},
+        {"SewerPipeButton", Edit::Click, 0, true, "IsEaxSewerPipe = true", "EaxPreset", "1"},
+        {"BathroomButton", Edit::Click, 0, true, "IsEaxBathroom = true", "EaxPreset", "2"},
+        {"ArenaButton", Edit::Click, 0, true, "IsEaxArena = false", "EaxPreset", "0"},
+        {"StoneRoomButton", Edit::Click, 0, true, "IsEaxStone = true", "EaxPreset", "4"},
+        {"AuditoriumButton", Edit::Click, 0, true, "IsEaxAuditorium = true", "EaxPreset", "5"},
+        {"EaxPresetComboBox", Edit::Choose, 2, false, "EaxPreset = 2", "IsEaxBathroom", "true"},
+        {"PopButton", Edit::Click, 0, true, "IsEqPop = false", "EqPreset", "0"},
+        {"LiveButton", Edit::Click, 0, true, "IsEqLive = true", "EqPreset", "2"},
+        {"ClubButton", Edit::Click, 0, true, "IsEqClub = true", "EqPreset", "3"},
+        {"RockButton", Edit::Click, 0, true, "IsEqRock = true", "EqPreset", "4"},
+        {"EqPresetComboBox", Edit::Choose, 4, false, "EqPreset = 4", "IsEqRock", "true"},
+        {"OmniSpeakerSwitch", Edit::Toggle, 0, false, "OmniSpeaker = true", "OmniSpeaker", "true"},
+        {"DisableEffectsCheckBox", Edit::Click, 0, false, "SysFxDisabled = true", "SysFxDisabled", "true"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        Start();
+        CoreSet("skin.IsHalvorEdition", c.halvor ? "true" : "false");
+        CoreSet("device[Speakers].IsIntSpk", "true"); // omni speaker is the internal speaker's
+        Open(L"CvnRenderPage", "Speakers");
+        ASSERT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+        auto element = Find(c.element);
+        switch (c.edit) {
+        case Edit::Toggle:
+            Simulate::Toggle(element);
+            break;
+        case Edit::Click:
+            Simulate::Click(element);
+            break;
+        case Edit::Drag:
+            Simulate::DragSlider(element.as<Windows::UI::Xaml::Controls::Slider>(), c.value);
+            break;
+        case Edit::Choose:
+            Simulate::ChooseItem(element.as<Windows::UI::Xaml::Controls::ComboBox>(), static_cast<int32_t>(c.value));
+            break;
+        }
+        Host().Pump();
+        std::string written = std::string(c.written).rfind("device", 0) == 0 ? c.written : e + c.written;
+        std::string path = std::string(c.path).rfind("device", 0) == 0 ? c.path : e + c.path;
+        auto calls = TakeCoreCalls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), written);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), written), 1 + c.echoes) << "the edit is written once";
+        EXPECT_EQ(CoreText(path), c.kept);
+        // Nothing is left to write: the exchange has ended.
+        Host().Pump();
+        EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+        if (c.echoes) {
+            EXPECT_EQ(Read("VoiceCancelSwitch", L"IsOn"), "True");
+            EXPECT_EQ(Read("VoiceCancelCheckBox", L"IsChecked"), "True");
+        }
+        TearDown();
+    }
+}
+
+} // namespace
+} // namespace PlaybackPageTests
