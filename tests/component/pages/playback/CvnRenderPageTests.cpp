@@ -150,5 +150,135 @@ TEST_F(CvnRenderPageTest, EachEditIsWrittenOnceAndTheCoresEchoEndsIt) {
     }
 }
 
+TEST_F(CvnRenderPageTest, TheCoresChangesReachTheirOwnElements) {
+    struct Case {
+        const char* path;
+        const char* value;
+        std::vector<Shows> shown;
+    };
+    const std::string e = "device[Speakers].CvnRenderEffect.";
+    const Case cases[] = {
+        {"device[Speakers].SupportCvnSoundEffect", "false", {{"EffectPanel", nullptr, "hidden"}}},
+        {"device[Speakers].SupportCvnSoundEffect", "true", {{"EffectPanel", nullptr, "shown"}}},
+        {"device[Speakers].IsIntSpk", "true", {{"InternalSpeakerControls", L"IsEnabled", "True"}}},
+        {"device[Speakers].MsRenderEffect.MSFTLoudnessVisible", "false", {{"LoudnessSwitch", nullptr, "hidden"}}},
+        {"GlobalEQUIVisible", "false", {{"EqualizerSection", nullptr, "hidden"}}},
+        {"EaxPresetVisible", "false", {{"EnvironmentSection", nullptr, "hidden"}}},
+        {"VoiceCancelVisible",
+         "false",
+         {{"VoiceCancelSwitch", nullptr, "hidden"}, {"VoiceCancelCheckBox", nullptr, "hidden"}}},
+        {"PitchShiftVisible", "false", {{"PitchSection", nullptr, "hidden"}, {"PitchControls", nullptr, "hidden"}}},
+        {"PitchShift", "-4", {{"PitchSlider", L"Value", "-4"}, {"PitchShiftText", L"Text", "-4"}}},
+        {"IsCurrentEqItemSavable", "true", {{"SavePresetButton", L"IsEnabled", "True"}}},
+        {"IsCurrentEqItemDeletable", "true", {{"DeletePresetButton", L"IsEnabled", "True"}}},
+        {"EqPreset", "3", {{"EqPresetComboBox", L"SelectedIndex", "3"}, {"EqPresetName", L"Text", "Club"}}},
+        {"EaxPreset", "5", {{"EaxPresetComboBox", L"SelectedIndex", "5"}}},
+        {"OmniSpeaker",
+         "true",
+         {{"OmniSpeakerSwitch", L"IsOn", "True"},
+          {"LeftBeamImage", nullptr, "shown"},
+          {"RightBeamImage", nullptr, "shown"}}},
+        {"app.FlowDirection", "1", {{"LeftBeamImage", L"FlowDirection", "RightToLeft"}}},
+        // Read once per full update: the change waits for the next one.
+        {"OmniSpeakerVisible", "false", {{"OmniSpeakerSection", nullptr, "shown"}}},
+        {"device[Speakers].IsCvnUSB", "true", {{"DisableEffectsCheckBox", nullptr, "shown"}}},
+        {"skin.IsHalvorEdition", "true", {{"EnvironmentButtons", nullptr, "hidden"}}},
+    };
+    Start();
+    Open(L"CvnRenderPage", "Speakers");
+    for (const auto& c : cases) {
+        std::string path = c.path;
+        if (path.find('.') == std::string::npos) path = e + path;
+        SCOPED_TRACE(path + " = " + c.value);
+        CoreSet(path, c.value);
+        ExpectShown(c.shown);
+    }
+    // An empty name re-reads every tracked member of the endpoint, still none read once.
+    Run("core changed device[Speakers]");
+    ExpectShown({{"OmniSpeakerSection", nullptr, "shown"}, {"DisableEffectsCheckBox", nullptr, "shown"}});
+    // The next full update reads them.
+    Open(L"CvnRenderPage", "Speakers");
+    ExpectShown({{"OmniSpeakerSection", nullptr, "hidden"},
+                 {"DisableEffectsCheckBox", nullptr, "hidden"},
+                 {"EnvironmentButtons", L"Visibility", "Visible"},
+                 {"VoiceCancelSection", L"Visibility", "Collapsed"}});
+}
+
+TEST_F(CvnRenderPageTest, ANewRenderEffectMovesThePageToItWithoutItsOnceReadMembers) {
+    Start();
+    Open(L"CvnRenderPage", "Speakers");
+    auto old = Device("Speakers")->CvnRenderEffect();
+    // The endpoint's effect object is replaced (the headphones' is handed over).
+    Core()->SetValue(L"device[Speakers].CvnRenderEffect", Core()->GetValue(L"device[Headphones].CvnRenderEffect"));
+    Host().Pump();
+    ExpectShown({{"EqPresetComboBox", L"SelectedIndex", "0"},
+                 {"EnvironmentSection", nullptr, "hidden"},
+                 {"OmniSpeakerSection", nullptr, "shown"}}); // read once, at the full update
+    EXPECT_EQ(Find<Windows::UI::Xaml::Controls::ComboBox>("EaxPresetComboBox")->Items()->Size(), 6u)
+        << "the environments' items are read once too";
+    TakeCoreCalls();
+    old->PitchShift(-1); // the old object is followed no more
+    Host().Pump();
+    EXPECT_EQ(Read("PitchShiftText", L"Text"), "0");
+    CoreSet("device[Headphones].CvnRenderEffect.EqPreset", "2");
+    EXPECT_EQ(Read("EqPresetComboBox", L"SelectedIndex"), "2");
+}
+
+TEST_F(CvnRenderPageTest, TurningTheEffectsOffDisablesTheEffectControlsOnceTheCoreConfirms) {
+    Start();
+    Open(L"CvnRenderPage", "Speakers");
+    Core()->Fail(L"device[Speakers].CvnRenderEffect.SysFxDisabled", 0); // no failure: the core confirms
+    Run("click DisableEffectsCheckBox");
+    ExpectShown({{"EffectControls", L"IsEnabled", "False"}});
+    EXPECT_EQ(CoreText("device[Speakers].CvnRenderEffect.SysFxDisabled"), "true");
+    CoreSet("device[Speakers].CvnRenderEffect.SysFxDisabled", "false");
+    ExpectShown({{"EffectControls", L"IsEnabled", "True"}, {"DisableEffectsCheckBox", L"IsChecked", "False"}});
+}
+
+TEST_F(CvnRenderPageTest, TheEditionsSections) {
+    struct Case {
+        const char* scenario;
+        const char* setup;
+        std::vector<Shows> shown;
+    };
+    const Case cases[] = {
+        {"halvor",
+         "",
+         {{"EnvironmentButtons", nullptr, "shown"},
+          {"EqPresetButtons", nullptr, "shown"},
+          {"VoiceCancelSection", nullptr, "hidden"},
+          {"VoiceCancelCheckBox", nullptr, "shown"},
+          {"AltMainBanner", nullptr, "hidden"},
+          {"SewerPipeButton", L"ToolTipService.ToolTip", "Sewer Pipe"},
+          {"RockButton", L"ToolTipService.ToolTip", "Rock"}}},
+        {"",
+         "core set skin.IsAltMainEdition true",
+         {{"AltMainBanner", nullptr, "shown"}, {"EnvironmentButtons", nullptr, "hidden"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.scenario ? c.scenario : "desktop");
+        Start(c.scenario);
+        if (*c.setup) Run(c.setup);
+        Open(L"CvnRenderPage", "Speakers");
+        ExpectShown(c.shown);
+        EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+        TearDown();
+    }
+}
+
+TEST_F(CvnRenderPageTest, AFailingCoreReadFailsTheNavigationWithItsCodeAndTheNextVisitIsWhole) {
+    Start();
+    Run("core fail device[Speakers].CvnRenderEffect.PitchShift 0x80004005");
+    try {
+        Open(L"CvnRenderPage", "Speakers");
+        ADD_FAILURE() << "the navigation went through";
+    } catch (const Platform::Exception& e) {
+        EXPECT_EQ(static_cast<uint32_t>(e.HResult()), 0x80004005u);
+    }
+    Run("core fail device[Speakers].CvnRenderEffect.PitchShift 0");
+    Open(L"CvnRenderPage", "Speakers");
+    ExpectShown({{"PitchSlider", L"Value", "2"}, {"EqPresetComboBox", L"SelectedIndex", "1"}});
+}
+
 } // namespace
 } // namespace PlaybackPageTests
