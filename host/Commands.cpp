@@ -111,6 +111,14 @@ ref<Windows::UI::Xaml::UIElement> Element(Host& host, const std::string& address
     return FindElement(dialog, address);
 }
 
+// A hyperlink by name in the window, else in the open dialog; null when there is none.
+ref<Windows::UI::Xaml::Documents::Hyperlink> Hyperlink(Host& host, const std::string& address) {
+    if (auto root = host.Root())
+        if (auto link = FindHyperlink(root, address)) return link;
+    auto dialog = Windows::UI::Xaml::Controls::ContentDialog::OpenDialog();
+    return dialog ? FindHyperlink(dialog, address) : nullptr;
+}
+
 template <class T> ref<T> ElementAs(Host& host, const std::string& address, const char* kind) {
     auto e = Element(host, address);
     auto t = e.try_as<T>();
@@ -209,6 +217,13 @@ const std::map<std::string, CommandRunner::Handler, std::less<>>& CommandRunner:
         {"set", &CommandRunner::Input},
         {"select", &CommandRunner::Input},
         {"key", &CommandRunner::Input},
+        {"press", &CommandRunner::Input},
+        {"release", &CommandRunner::Input},
+        {"move", &CommandRunner::Input},
+        {"cancel", &CommandRunner::Input},
+        {"focus", &CommandRunner::Input},
+        {"type", &CommandRunner::Input},
+        {"leave", &CommandRunner::Input},
         {"dialog", &CommandRunner::Dialog},
         {"protocol", &CommandRunner::Protocol},
         {"toast", &CommandRunner::Toast},
@@ -237,7 +252,9 @@ std::string CommandRunner::CommandList() {
   tree [--all] [NAME]            the visual tree of the window or of one element
   pages                          every frame with its page and navigation parameter
   navigate FRAME PAGE [DEVICE]   the component's PAGE in that frame, for that endpoint (name or id)
-  click|toggle|check|uncheck|tap NAME
+  click|toggle|check|uncheck|tap NAME   (click takes a Hyperlink by name too)
+  press NAME [mouse|right|touch|pen]     release|move|cancel NAME   (one pointer, as a person moves it)
+  focus NAME                     type NAME TEXT (the focus stays)   leave NAME
   set NAME VALUE                 a slider's value or a text box's text, then focus leaves
   select NAME INDEX              key NAME KEY
   dialog [primary|secondary|close]
@@ -533,7 +550,41 @@ void CommandRunner::Input(const Args& a) {
     a.At(1, "a NAME");
     const std::string& name = a.words[1].raw;
     if (verb == "click") {
-        Simulate::Click(Element(host_, name));
+        ref<Windows::UI::Xaml::UIElement> e;
+        try {
+            e = Element(host_, name);
+        } catch (const CommandError&) {
+            // Not an element: a hyperlink in a text, by name.
+            auto link = Hyperlink(host_, name);
+            if (!link) throw;
+            Simulate::ClickHyperlink(link);
+            return;
+        }
+        Simulate::Click(e);
+    } else if (verb == "press") {
+        using Windows::Devices::Input::PointerDeviceType;
+        static const std::map<std::string, std::pair<PointerDeviceType, Simulate::MouseButton>, std::less<>> kHow{
+            {"mouse", {PointerDeviceType::Mouse, Simulate::MouseButton::Left}},
+            {"right", {PointerDeviceType::Mouse, Simulate::MouseButton::Right}},
+            {"touch", {PointerDeviceType::Touch, Simulate::MouseButton::Left}},
+            {"pen", {PointerDeviceType::Pen, Simulate::MouseButton::Left}}};
+        auto how = kHow.find(a.words.size() > 2 ? a.words[2].text : std::string("mouse"));
+        if (how == kHow.end() || a.words.size() > 3) throw CommandError("press NAME [mouse|right|touch|pen]");
+        Simulate::PressPointer(Element(host_, name), how->second.first, {}, how->second.second);
+    } else if (verb == "release") {
+        Simulate::ReleasePointer(Element(host_, name));
+    } else if (verb == "move") {
+        Simulate::MovePointer(Element(host_, name));
+    } else if (verb == "cancel") {
+        Simulate::CancelPointer(Element(host_, name));
+    } else if (verb == "focus") {
+        Simulate::Focus(Element(host_, name));
+    } else if (verb == "type") {
+        std::string text = a.Rest(2);
+        if (text.empty()) throw CommandError("type needs a TEXT");
+        Simulate::TypeText(ElementAs<TextBox>(host_, name, "a text box"), Wide(text));
+    } else if (verb == "leave") {
+        Simulate::LeaveTextBox(ElementAs<TextBox>(host_, name, "a text box"));
     } else if (verb == "tap") {
         Simulate::Tap(Element(host_, name));
     } else if (verb == "toggle") {

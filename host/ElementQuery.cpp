@@ -246,6 +246,36 @@ void ForEachElement(const ref<UIElement>& root, const std::function<bool(const r
     if (root) Walk{visit}(root, 0);
 }
 
+ref<Windows::UI::Xaml::Documents::Hyperlink> FindHyperlink(const ref<UIElement>& root, const std::string& address) {
+    using Windows::UI::Xaml::FrameworkElement;
+    using Windows::UI::Xaml::Documents::Hyperlink;
+    ref<UIElement> scope = root;
+    std::string name = address;
+    if (auto slash = address.rfind('/'); slash != std::string::npos) {
+        scope = FindElement(root, address.substr(0, slash));
+        name = address.substr(slash + 1);
+    }
+    if (name.empty() || name[0] == '@') return nullptr;
+    String key = String::FromUtf8(name);
+    // Shown inside the scope: its text block is the scope or below it.
+    auto inside = [&](const ref<Hyperlink>& link) {
+        for (auto e = link ? link->ContainingElement() : nullptr; e; e = e->VisualParent())
+            if (e == scope) return true;
+        return false;
+    };
+    ref<Hyperlink> found;
+    auto look = [&](const ref<Windows::UI::Xaml::Details::NameScope>& names) {
+        if (auto link = names ? names->Find(key).try_as<Hyperlink>() : nullptr; inside(link)) found = link;
+    };
+    if (auto fe = scope.try_as<FrameworkElement>()) look(fe->DeclaringNameScope());
+    ForEachElement(scope, [&](const ref<UIElement>& e, int) {
+        if (!found)
+            if (auto fe = e.try_as<FrameworkElement>()) look(fe->OwnNameScope());
+        return !found;
+    });
+    return found;
+}
+
 ref<UIElement> FindElement(const ref<UIElement>& root, const std::string& address) {
     if (!root) throw CommandError("the window shows nothing");
     ref<UIElement> scope = root;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "runtime/Object.h"
+#include "xaml/Documents/TextElements.h"
 #include "xaml/UIElement.h"
 
 namespace CvnHost {
@@ -51,6 +52,11 @@ bool IsShown(const Platform::ref<Windows::UI::Xaml::UIElement>& element);
 // below root. visit answers whether to go into the element's children.
 void ForEachElement(const Platform::ref<Windows::UI::Xaml::UIElement>& root,
                     const std::function<bool(const Platform::ref<Windows::UI::Xaml::UIElement>&, int)>& visit);
+
+// A hyperlink by x:Name (text is no element of the tree: it is found in the markup that declared
+// it), optionally after a scope (ContentFrame1/Guide); null when there is none.
+Platform::ref<Windows::UI::Xaml::Documents::Hyperlink>
+FindHyperlink(const Platform::ref<Windows::UI::Xaml::UIElement>& root, const std::string& address);
 
 // The element an address names, searched below root; CommandError when none does.
 Platform::ref<Windows::UI::Xaml::UIElement> FindElement(const Platform::ref<Windows::UI::Xaml::UIElement>& root,

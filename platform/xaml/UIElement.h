@@ -50,6 +50,7 @@ public:
     CVN_ROUTED_EVENT(PointerCanceled, Input::PointerEventHandler)
     CVN_ROUTED_EVENT(PointerCaptureLost, Input::PointerEventHandler)
     CVN_ROUTED_EVENT(Tapped, Input::TappedEventHandler)
+    CVN_ROUTED_EVENT(RightTapped, Input::RightTappedEventHandler)
     CVN_ROUTED_EVENT(PreviewKeyDown, Input::KeyEventHandler)
     CVN_ROUTED_EVENT(PreviewKeyUp, Input::KeyEventHandler)
     CVN_ROUTED_EVENT(KeyDown, Input::KeyEventHandler)
@@ -61,11 +62,14 @@ public:
                     bool handledEventsToo);
     void AddHandler(const Platform::ref<RoutedEvent>& routedEvent, Input::TappedEventHandler handler,
                     bool handledEventsToo);
+    void AddHandler(const Platform::ref<RoutedEvent>& routedEvent, Input::RightTappedEventHandler handler,
+                    bool handledEventsToo);
     void AddHandler(const Platform::ref<RoutedEvent>& routedEvent, Input::KeyEventHandler handler,
                     bool handledEventsToo);
     void AddHandler(const Platform::ref<RoutedEvent>& routedEvent, RoutedEventHandler handler, bool handledEventsToo);
     void RemoveHandler(const Platform::ref<RoutedEvent>& routedEvent, const Input::PointerEventHandler& handler);
     void RemoveHandler(const Platform::ref<RoutedEvent>& routedEvent, const Input::TappedEventHandler& handler);
+    void RemoveHandler(const Platform::ref<RoutedEvent>& routedEvent, const Input::RightTappedEventHandler& handler);
     void RemoveHandler(const Platform::ref<RoutedEvent>& routedEvent, const Input::KeyEventHandler& handler);
     void RemoveHandler(const Platform::ref<RoutedEvent>& routedEvent, const RoutedEventHandler& handler);
 

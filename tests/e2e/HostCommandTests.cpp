@@ -27,6 +27,7 @@ constexpr const char* kMarkup = R"(
   <Slider x:Name="Vol" Minimum="0" Maximum="100" Value="30"/>
   <CheckBox x:Name="Loud" Content="Loudness"/>
   <TextBox x:Name="Label" Text="old"/>
+  <TextBlock x:Name="Help">Read the <Hyperlink x:Name="Guide" NavigateUri="https://example.com/guide">guide</Hyperlink></TextBlock>
   <StackPanel x:Name="Hidden" Visibility="Collapsed">
     <Button Content="Secret"/>
   </StackPanel>
@@ -164,6 +165,47 @@ TEST_F(HostCommandTest, NavigateShowsAComponentPageInAFrameForAnEndpointOrNone) 
         EXPECT_NE(TakeErrors().find(m.error), std::string::npos) << m.line;
     }
     EXPECT_EQ(Lines(Run("pages")).back(), "#Pane: DtsRenderPage") << "a failed navigation leaves the page";
+}
+
+TEST_F(HostCommandTest, PointerCommandsPressWithTheButtonOrDeviceNamed) {
+    struct Case {
+        const char* lines;
+        const char* checked; // the check box afterwards
+    };
+    const Case cases[] = {
+        {"press Loud\nrelease Loud", "True"},
+        {"press Loud right\nrelease Loud", "False"}, // the right button does not click
+        {"press Loud touch\nmove Loud\nrelease Loud", "True"},
+        {"press Loud pen\nrelease Loud", "True"},
+        {"press Loud\ncancel Loud\nrelease Loud", "False"}, // the press was cancelled
+        {"press Loud\nrelease Vol", "False"},               // released elsewhere
+    };
+    for (const auto& c : cases) {
+        Run("uncheck Loud");
+        Run(c.lines);
+        EXPECT_EQ(Run("get Loud IsChecked"), std::string(c.checked) + "\n") << c.lines;
+    }
+    Run("press Loud sideways", true);
+    EXPECT_NE(TakeErrors().find("press NAME [mouse|right|touch|pen]"), std::string::npos);
+}
+
+TEST_F(HostCommandTest, TypingKeepsTheFocusUntilLeaveAndAHyperlinkClicksByName) {
+    Run("focus Label\ntype Label \"a b\"");
+    EXPECT_EQ(Run("get Label Text"), "olda b\n");
+    EXPECT_EQ(Run("get Label FocusState"), "Keyboard\n");
+    Run("leave Label");
+    EXPECT_EQ(Run("get Label FocusState"), "Unfocused\n");
+    Run("type Title x", true);
+    EXPECT_NE(TakeErrors().find("Title is a TextBlock, not a text box"), std::string::npos);
+
+    Run("click Guide");
+    EXPECT_EQ(Run("launches"), "https://example.com/guide\n");
+    Run("click Help/Guide"); // in the text block that shows it
+    EXPECT_EQ(Lines(Run("launches")).size(), 2u);
+    for (const char* miss : {"click @guide", "click Speakers/Guide"}) { // text is no address of a link
+        Run(miss, true);
+        EXPECT_NE(TakeErrors().find("error: no element"), std::string::npos) << miss;
+    }
 }
 
 TEST_F(HostCommandTest, WordsKeepQuotesAndCommentsEndTheLine) {

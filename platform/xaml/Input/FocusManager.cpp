@@ -4,6 +4,7 @@
 #include "xaml/Controls/Control.h"
 #include "xaml/CoreDispatcher.h"
 #include "xaml/Input/RoutedEvents.h"
+#include "xaml/Markup/XamlTypeRegistry.h"
 
 namespace Windows::UI::Xaml::Controls {
 using Platform::ref;
@@ -66,3 +67,15 @@ void MoveFocus(const ref<UIElement>& element, FocusState state) {
 
 } // namespace Details
 } // namespace Windows::UI::Xaml::Input
+
+namespace Windows::UI::Xaml {
+namespace {
+void RegisterTypes(Markup::Details::XamlTypeRegistry& r) {
+    r.RegisterEnum<FocusState>(L"Windows.UI.Xaml.FocusState", {{L"Unfocused", FocusState::Unfocused},
+                                                               {L"Pointer", FocusState::Pointer},
+                                                               {L"Keyboard", FocusState::Keyboard},
+                                                               {L"Programmatic", FocusState::Programmatic}});
+}
+Markup::Details::XamlTypeRegistration gTypes(&RegisterTypes);
+} // namespace
+} // namespace Windows::UI::Xaml

@@ -110,7 +110,7 @@ namespace Windows::UI::Xaml {
 
 namespace Input::Details {
 // Which handler shape an event takes.
-enum class HandlerKind : int32_t { Routed, Pointer, Tapped, Key };
+enum class HandlerKind : int32_t { Routed, Pointer, Tapped, RightTapped, Key };
 // Bubbling events go from the element the input reached up through its parents; tunnelling
 // ones (PreviewKeyDown) come down to it from the root first.
 enum class Routing : int32_t { Bubble, Tunnel };
@@ -217,6 +217,27 @@ private:
     Windows::Foundation::Point position_;
 };
 
+// A right tap: the mouse's right button released where it was pressed.
+class CVN_API RightTappedRoutedEventArgs final
+    : public Platform::Implements<RightTappedRoutedEventArgs, Details::HandledRoutedEventArgs> {
+public:
+    CVN_TYPE("Windows.UI.Xaml.Input.RightTappedRoutedEventArgs")
+    RightTappedRoutedEventArgs(Platform::ref<Platform::Object> source, Windows::Devices::Input::PointerDeviceType type,
+                               Windows::Foundation::Point position)
+        : Implements(std::move(source))
+        , type_(type)
+        , position_(position) {}
+    Windows::Devices::Input::PointerDeviceType PointerDeviceType() const noexcept { return type_; }
+    Windows::Foundation::Point GetPosition(const Platform::ref<UIElement>& relativeTo) const {
+        (void)relativeTo;
+        return position_;
+    }
+
+private:
+    Windows::Devices::Input::PointerDeviceType type_;
+    Windows::Foundation::Point position_;
+};
+
 class CVN_API KeyRoutedEventArgs final
     : public Platform::Implements<KeyRoutedEventArgs, Details::HandledRoutedEventArgs> {
 public:
@@ -235,6 +256,8 @@ using PointerEventHandler =
     Platform::Delegate<void(Platform::ref<Platform::Object> sender, Platform::ref<PointerRoutedEventArgs> e)>;
 using TappedEventHandler =
     Platform::Delegate<void(Platform::ref<Platform::Object> sender, Platform::ref<TappedRoutedEventArgs> e)>;
+using RightTappedEventHandler =
+    Platform::Delegate<void(Platform::ref<Platform::Object> sender, Platform::ref<RightTappedRoutedEventArgs> e)>;
 using KeyEventHandler =
     Platform::Delegate<void(Platform::ref<Platform::Object> sender, Platform::ref<KeyRoutedEventArgs> e)>;
 

@@ -71,12 +71,17 @@ void CheckReachable(const wchar_t* action, const ref<UIElement>& e, Needs needs)
 struct PointerState {
     uint32_t nextId = 1;
     ref<Input::Pointer> pointer;
+    MouseButton button = MouseButton::Left;
     Platform::weak<UIElement> pressedOn;
+    Platform::weak<UIElement> captured; // the element that took the pointer at the press
 };
 thread_local PointerState tPointer;
 
-ref<Input::Pointer> NewPointer(PointerDeviceType device) {
+ref<Input::Pointer> NewPointer(PointerDeviceType device, MouseButton button = MouseButton::Left) {
     tPointer.pointer = Platform::make<Input::Pointer>(tPointer.nextId++, device, true);
+    tPointer.button = button;
+    tPointer.pressedOn = nullptr;
+    tPointer.captured = nullptr;
     return tPointer.pointer;
 }
 
@@ -88,14 +93,28 @@ ref<Input::Pointer> CurrentPointer() {
 void RaisePointer(const ref<RoutedEvent>& ev, const ref<UIElement>& e, const ref<Input::Pointer>& pointer, Point at,
                   bool pressed) {
     bool mouse = pointer->PointerDeviceType() == PointerDeviceType::Mouse;
+    MouseButton b = tPointer.button;
     auto point = Platform::make<Windows::UI::Input::PointerPoint>(
         pointer->PointerId(), at, pressed,
-        Platform::make<Windows::UI::Input::PointerPointProperties>(pressed && mouse, false, false));
+        Platform::make<Windows::UI::Input::PointerPointProperties>(pressed && mouse && b == MouseButton::Left,
+                                                                   pressed && mouse && b == MouseButton::Right,
+                                                                   pressed && mouse && b == MouseButton::Middle));
     Details::RaiseRoutedEvent(e, ev, Platform::make<PointerRoutedEventArgs>(e, pointer, point));
+}
+
+// A slider takes the pointer it is pressed with: it gets the pointer's moves and release, and
+// loses the capture at the release.
+bool Captures(const ref<UIElement>& e) {
+    return static_cast<bool>(e.try_as<Controls::Slider>());
 }
 
 void RaiseTapped(const ref<UIElement>& e, PointerDeviceType device, Point at) {
     Details::RaiseRoutedEvent(e, UIElement::TappedEvent(), Platform::make<TappedRoutedEventArgs>(e, device, at));
+}
+
+void RaiseRightTapped(const ref<UIElement>& e, PointerDeviceType device, Point at) {
+    Details::RaiseRoutedEvent(e, UIElement::RightTappedEvent(),
+                              Platform::make<RightTappedRoutedEventArgs>(e, device, at));
 }
 
 // Press, release and tap on one element.
@@ -103,7 +122,6 @@ void TapSequence(const ref<UIElement>& e, PointerDeviceType device, Point at) {
     auto pointer = NewPointer(device);
     RaisePointer(UIElement::PointerPressedEvent(), e, pointer, at, true);
     RaisePointer(UIElement::PointerReleasedEvent(), e, pointer, at, false);
-    tPointer.pressedOn = nullptr;
     RaiseTapped(e, device, at);
 }
 
@@ -133,34 +151,49 @@ void Click(const ref<UIElement>& element) {
     TapSequence(element, PointerDeviceType::Mouse, {});
 }
 
-void PressPointer(const ref<UIElement>& element, PointerDeviceType device, Point position) {
+void PressPointer(const ref<UIElement>& element, PointerDeviceType device, Point position, MouseButton button) {
     CheckReachable(L"PressPointer", element, Needs::Pointer);
-    auto pointer = NewPointer(device);
+    auto pointer = NewPointer(device, device == PointerDeviceType::Mouse ? button : MouseButton::Left);
     tPointer.pressedOn = element;
+    if (Captures(element)) tPointer.captured = element;
     RaisePointer(UIElement::PointerPressedEvent(), element, pointer, position, true);
+}
+
+void PressPointer(const ref<UIElement>& element, MouseButton button, Point position) {
+    PressPointer(element, PointerDeviceType::Mouse, position, button);
 }
 
 void ReleasePointer(const ref<UIElement>& element, Point position) {
     CheckReachable(L"ReleasePointer", element, Needs::Pointer);
     auto pointer = CurrentPointer();
     bool tap = tPointer.pressedOn.lock() == element;
+    auto captured = std::exchange(tPointer.captured, nullptr).lock();
     tPointer.pressedOn = nullptr;
-    RaisePointer(UIElement::PointerReleasedEvent(), element, pointer, position, false);
-    if (tap) RaiseTapped(element, pointer->PointerDeviceType(), position);
+    RaisePointer(UIElement::PointerReleasedEvent(), captured ? captured : element, pointer, position, false);
+    if (captured) RaisePointer(UIElement::PointerCaptureLostEvent(), captured, pointer, position, false);
+    if (!tap) return;
+    bool right = pointer->PointerDeviceType() == PointerDeviceType::Mouse && tPointer.button == MouseButton::Right;
+    if (right)
+        RaiseRightTapped(element, pointer->PointerDeviceType(), position);
+    else
+        RaiseTapped(element, pointer->PointerDeviceType(), position);
 }
 
 void MovePointer(const ref<UIElement>& element, Point position) {
     CheckReachable(L"MovePointer", element, Needs::Pointer);
-    RaisePointer(UIElement::PointerMovedEvent(), element, CurrentPointer(), position,
+    auto captured = tPointer.captured.lock();
+    RaisePointer(UIElement::PointerMovedEvent(), captured ? captured : element, CurrentPointer(), position,
                  static_cast<bool>(tPointer.pressedOn.lock()));
 }
 
 void CancelPointer(const ref<UIElement>& element) {
     CheckReachable(L"CancelPointer", element, Needs::Pointer);
     auto pointer = CurrentPointer();
+    auto captured = std::exchange(tPointer.captured, nullptr).lock();
     tPointer.pressedOn = nullptr;
-    RaisePointer(UIElement::PointerCanceledEvent(), element, pointer, {}, false);
-    RaisePointer(UIElement::PointerCaptureLostEvent(), element, pointer, {}, false);
+    auto target = captured ? captured : element;
+    RaisePointer(UIElement::PointerCanceledEvent(), target, pointer, {}, false);
+    RaisePointer(UIElement::PointerCaptureLostEvent(), target, pointer, {}, false);
 }
 
 void Toggle(const ref<UIElement>& element) {

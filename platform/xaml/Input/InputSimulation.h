@@ -42,9 +42,15 @@ class Hyperlink;
 // AddHandler(…, handledEventsToo = true) see it after that.
 //   Tap(e)            PointerPressed, PointerReleased, Tapped (touch).
 //   Click(e)          the same with the mouse's left button.
-//   PressPointer(e)   PointerPressed.  ReleasePointer(e): PointerReleased, then Tapped when the
-//                     press was on the same element.  MovePointer(e): PointerMoved.
-//   CancelPointer(e)  PointerCanceled, PointerCaptureLost.
+//   PressPointer(e[, device or mouse button])  PointerPressed, with the button among the pointer
+//                     point's properties (a button clicks on the left one only). A slider
+//                     captures the pointer it is pressed with: its moves and release go to the
+//                     slider, wherever they are made.
+//   ReleasePointer(e) PointerReleased; PointerCaptureLost when an element had captured the
+//                     pointer; then, when the press was on the same element, Tapped (touch, pen,
+//                     the left mouse button) or RightTapped (the right mouse button).
+//   MovePointer(e)    PointerMoved (in contact while pressed).
+//   CancelPointer(e)  PointerCanceled, PointerCaptureLost; no release or tap follows.
 // On a button (ButtonBase) the press is handled by the button and gives it the focus; the
 // release clicks it: a toggle button's new state with its IsChecked callbacks and its
 // Checked/Unchecked/Indeterminate, a radio group's partners unchecked (callbacks, Unchecked),
@@ -103,13 +109,17 @@ public:
 };
 
 enum class TextEntry { Append, Replace };
+// The mouse button a press is made with (the other devices have one contact).
+enum class MouseButton { Left, Right, Middle };
 
 CVN_API void Tap(const Platform::ref<UIElement>& element, Windows::Foundation::Point position = {});
 CVN_API void Click(const Platform::ref<UIElement>& element);
 CVN_API void
 PressPointer(const Platform::ref<UIElement>& element,
              Windows::Devices::Input::PointerDeviceType device = Windows::Devices::Input::PointerDeviceType::Mouse,
-             Windows::Foundation::Point position = {});
+             Windows::Foundation::Point position = {}, MouseButton button = MouseButton::Left);
+CVN_API void PressPointer(const Platform::ref<UIElement>& element, MouseButton button,
+                          Windows::Foundation::Point position = {});
 CVN_API void ReleasePointer(const Platform::ref<UIElement>& element, Windows::Foundation::Point position = {});
 CVN_API void MovePointer(const Platform::ref<UIElement>& element, Windows::Foundation::Point position = {});
 CVN_API void CancelPointer(const Platform::ref<UIElement>& element);

@@ -171,6 +171,8 @@ CVN_DEFINE_ROUTED_EVENT(PointerCaptureLost, Input::PointerEventHandler, Input::P
                         HandlerKind::Pointer, Routing::Bubble)
 CVN_DEFINE_ROUTED_EVENT(Tapped, Input::TappedEventHandler, Input::TappedRoutedEventArgs, HandlerKind::Tapped,
                         Routing::Bubble)
+CVN_DEFINE_ROUTED_EVENT(RightTapped, Input::RightTappedEventHandler, Input::RightTappedRoutedEventArgs,
+                        HandlerKind::RightTapped, Routing::Bubble)
 CVN_DEFINE_ROUTED_EVENT(PreviewKeyDown, Input::KeyEventHandler, Input::KeyRoutedEventArgs, HandlerKind::Key,
                         Routing::Tunnel)
 CVN_DEFINE_ROUTED_EVENT(PreviewKeyUp, Input::KeyEventHandler, Input::KeyRoutedEventArgs, HandlerKind::Key,
@@ -197,6 +199,7 @@ CVN_DEFINE_ROUTED_EVENT(LostFocus, RoutedEventHandler, RoutedEventArgs, HandlerK
 
 CVN_ADD_HANDLER(Input::PointerEventHandler, Input::PointerRoutedEventArgs, HandlerKind::Pointer)
 CVN_ADD_HANDLER(Input::TappedEventHandler, Input::TappedRoutedEventArgs, HandlerKind::Tapped)
+CVN_ADD_HANDLER(Input::RightTappedEventHandler, Input::RightTappedRoutedEventArgs, HandlerKind::RightTapped)
 CVN_ADD_HANDLER(Input::KeyEventHandler, Input::KeyRoutedEventArgs, HandlerKind::Key)
 CVN_ADD_HANDLER(RoutedEventHandler, RoutedEventArgs, HandlerKind::Routed)
 #undef CVN_ADD_HANDLER

@@ -115,9 +115,10 @@ void RegisterFrameworkTypes(XamlTypeRegistry& r) {
 
     r.Type<Control>(kControl, kFrameworkElement)
         .Dps({Control::TemplateProperty(), Control::IsEnabledProperty(), Control::IsTabStopProperty(),
-              Control::PaddingProperty(), Control::BorderThicknessProperty(), Control::BackgroundProperty(),
-              Control::ForegroundProperty(), Control::BorderBrushProperty(), Control::FontSizeProperty(),
-              Control::HorizontalContentAlignmentProperty(), Control::VerticalContentAlignmentProperty()});
+              Control::FocusStateProperty(), Control::PaddingProperty(), Control::BorderThicknessProperty(),
+              Control::BackgroundProperty(), Control::ForegroundProperty(), Control::BorderBrushProperty(),
+              Control::FontSizeProperty(), Control::HorizontalContentAlignmentProperty(),
+              Control::VerticalContentAlignmentProperty()});
     r.Type<ContentControl>(kContentControl, kControl)
         .Dps({ContentControl::ContentProperty(), ContentControl::ContentTemplateProperty()})
         .Content(L"Content");

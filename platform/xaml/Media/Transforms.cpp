@@ -49,7 +49,7 @@ void RegisterTypes(Markup::Details::XamlTypeRegistry& r) {
         .NotCreatable()
         .Dps({UIElement::RenderTransformProperty(), UIElement::RenderTransformOriginProperty()})
         .Events({L"PointerPressed", L"PointerReleased", L"PointerMoved", L"PointerEntered", L"PointerExited",
-                 L"PointerCanceled", L"PointerCaptureLost", L"Tapped", L"PreviewKeyDown", L"PreviewKeyUp", L"KeyDown",
+                 L"PointerCanceled", L"PointerCaptureLost", L"Tapped", L"RightTapped", L"PreviewKeyDown", L"PreviewKeyUp", L"KeyDown",
                  L"KeyUp", L"GotFocus", L"LostFocus"});
     constexpr const wchar_t* kTransform = L"Windows.UI.Xaml.Media.Transform";
     r.Type<Transform>(kTransform, L"Windows.UI.Xaml.DependencyObject").NotCreatable();

@@ -10,6 +10,7 @@
 #include "xaml/Controls/CheckBox.h"
 #include "xaml/Controls/ComboBox.h"
 #include "xaml/Controls/ContentDialog.h"
+#include "xaml/Controls/Decorators.h"
 #include "xaml/Controls/Panels.h"
 #include "xaml/Controls/Slider.h"
 #include "xaml/Controls/TextBox.h"
@@ -67,6 +68,34 @@ void OnSelection(const ref<Primitives::Selector>& s, Log& log) {
     OnChange(s, Primitives::Selector::SelectedItemProperty(), "sel", log);
     s->SelectionChanged(
         [&log](auto, ref<SelectionChangedEventArgs> e) { log.push_back("SelectionChanged" + Items(e)); });
+}
+
+// Every pointer event and tap that reaches e, handled ones too, marked "(h)" when a control took it.
+void OnPointer(const ref<UIElement>& e, Log& log) {
+    using Windows::UI::Xaml::Input::PointerEventHandler;
+    using Windows::UI::Xaml::Input::PointerRoutedEventArgs;
+    auto mark = [](bool handled) { return std::string(handled ? "(h)" : ""); };
+    for (auto [ev, name] :
+         {std::pair{UIElement::PointerPressedEvent(), "Pressed"}, std::pair{UIElement::PointerMovedEvent(), "Moved"},
+          std::pair{UIElement::PointerReleasedEvent(), "Released"},
+          std::pair{UIElement::PointerCanceledEvent(), "Canceled"},
+          std::pair{UIElement::PointerCaptureLostEvent(), "CaptureLost"}})
+        e->AddHandler(ev, PointerEventHandler([&log, mark, name](auto, ref<PointerRoutedEventArgs> a) {
+                          auto p = a->GetCurrentPoint(nullptr)->Properties();
+                          std::string buttons = std::string(p->IsLeftButtonPressed() ? " left" : "") +
+                                                (p->IsRightButtonPressed() ? " right" : "");
+                          log.push_back(name + mark(a->Handled()) + buttons);
+                      }),
+                      true);
+    e->AddHandler(UIElement::TappedEvent(),
+                  Windows::UI::Xaml::Input::TappedEventHandler([&log, mark](auto, ref<TappedRoutedEventArgs> a) {
+                      log.push_back("Tapped" + mark(a->Handled()));
+                  }),
+                  true);
+    e->AddHandler(UIElement::RightTappedEvent(),
+                  Windows::UI::Xaml::Input::RightTappedEventHandler(
+                      [&log, mark](auto, auto a) { log.push_back("RightTapped" + mark(a->Handled())); }),
+                  true);
 }
 
 ref<Vector<String>> Strings(std::initializer_list<const wchar_t*> items) {
@@ -206,6 +235,77 @@ TEST_F(ControlEventOrderTest, ActionsAndChangesRaiseTheirEventsInTheRealFramewor
              Simulate::DragSlider(s, 400);
          },
          {"pressed", "s Value=45", "capture lost", "pressed", "s Value=100", "capture lost"}},
+        {"pointer on a button: the left button and touch click it, the right one only taps; a cancel clicks nothing",
+         [](ControlEventOrderTest& t, Log& log) {
+             using Windows::Devices::Input::PointerDeviceType;
+             auto b = t.Show(make<Button>());
+             OnPointer(b, log);
+             b->Click([&log](auto, auto) { log.push_back("Click"); });
+             log.push_back("-- left");
+             Simulate::PressPointer(b);
+             Simulate::MovePointer(b);
+             Simulate::ReleasePointer(b);
+             log.push_back("-- right");
+             Simulate::PressPointer(b, Simulate::MouseButton::Right);
+             Simulate::ReleasePointer(b);
+             log.push_back("-- touch");
+             Simulate::PressPointer(b, PointerDeviceType::Touch);
+             Simulate::ReleasePointer(b);
+             log.push_back("-- cancel");
+             Simulate::PressPointer(b, PointerDeviceType::Touch);
+             Simulate::CancelPointer(b);
+         },
+         {"-- left", "Pressed(h) left", "Moved left", "Click", "Released(h)", "Tapped", "-- right", "Pressed right",
+          "Released", "RightTapped", "-- touch", "Pressed(h)", "Click", "Released(h)", "Tapped", "-- cancel",
+          "Pressed(h)", "Canceled", "CaptureLost"}},
+        {"pointer on a slider: it captures the press, so moves and the release reach it and the capture ends",
+         [](ControlEventOrderTest& t, Log& log) {
+             using Windows::Devices::Input::PointerDeviceType;
+             auto panel = make<StackPanel>();
+             auto s = make<Slider>();
+             auto other = make<Border>();
+             panel->Children()->Append(s);
+             panel->Children()->Append(other);
+             t.Show(panel);
+             OnPointer(s, log);
+             other->PointerReleased([&log](auto, auto) { log.push_back("other Released"); });
+             log.push_back("-- left, released elsewhere");
+             Simulate::PressPointer(s);
+             Simulate::MovePointer(other);
+             Simulate::ReleasePointer(other);
+             log.push_back("-- right");
+             Simulate::PressPointer(s, Simulate::MouseButton::Right);
+             Simulate::ReleasePointer(s);
+             log.push_back("-- touch");
+             Simulate::PressPointer(s, PointerDeviceType::Touch);
+             Simulate::ReleasePointer(s);
+             log.push_back("-- cancel");
+             Simulate::PressPointer(s, PointerDeviceType::Touch);
+             Simulate::CancelPointer(s);
+             log.push_back("-- a release after the cancel captures nothing");
+             Simulate::ReleasePointer(s);
+         },
+         {"-- left, released elsewhere",
+          "Pressed(h) left",
+          "Moved(h) left",
+          "Released(h)",
+          "CaptureLost",
+          "-- right",
+          "Pressed(h) right",
+          "Released(h)",
+          "CaptureLost",
+          "RightTapped",
+          "-- touch",
+          "Pressed(h)",
+          "Released(h)",
+          "CaptureLost",
+          "Tapped",
+          "-- cancel",
+          "Pressed(h)",
+          "Canceled(h)",
+          "CaptureLost",
+          "-- a release after the cancel captures nothing",
+          "Released(h)"}},
         {"a new ItemsSource clears a combo box's selection to -1",
          [](ControlEventOrderTest& t, Log& log) {
              auto c = t.Show(make<ComboBox>());
