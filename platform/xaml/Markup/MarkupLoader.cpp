@@ -98,12 +98,12 @@ struct Document {
     pugi::xml_document xml;
     std::string name; // as error messages show it
     ref<Windows::Foundation::Uri> baseUri;
-    std::vector<size_t> lineStarts;
+    std::string text; // as read, for the lines of error messages
 
     int LineOf(ptrdiff_t offset) const {
         if (offset < 0) return 0;
-        auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), static_cast<size_t>(offset));
-        return static_cast<int>(it - lineStarts.begin());
+        auto end = text.begin() + std::min(static_cast<ptrdiff_t>(text.size()), offset);
+        return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
     }
     int LineOf(const pugi::xml_node& n) const { return LineOf(n.offset_debug()); }
     String Where(int line) const { return String::FromUtf8(name + ":" + std::to_string(line) + ": "); }
@@ -179,10 +179,8 @@ std::shared_ptr<const Document> ParseDocument(std::string text, std::string name
     auto doc = std::make_shared<Document>();
     doc->name = std::move(name);
     doc->baseUri = std::move(baseUri);
-    doc->lineStarts.push_back(0);
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') doc->lineStarts.push_back(i + 1);
-    auto result = doc->xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    doc->text = std::move(text);
+    auto result = doc->xml.load_buffer(doc->text.data(), doc->text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
         ParseError(doc->Where(doc->LineOf(result.offset)) + L"not well-formed markup: " +
                    String::FromUtf8(result.description()));

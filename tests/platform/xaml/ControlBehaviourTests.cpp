@@ -304,6 +304,32 @@ TEST_F(ControlBehaviourTest, BitmapImagesOpenPackageFilesOnTheNextPass) {
     EXPECT_EQ(log, (Log{"opened 2x1", "failed"}));
 }
 
+// An image file opened before is not read again while it stays the same; rewritten or gone, it is.
+TEST_F(ControlBehaviourTest, BitmapImagesFollowTheirFileWhenItChanges) {
+    auto write = [&](uint32_t width, uint32_t height) {
+        auto file = Imaging::Details::EncodePng({width, height, std::vector<uint8_t>(width * height * 4, 255)});
+        WriteFile("Assets/icon.png", std::string(file.begin(), file.end()));
+    };
+    Log log;
+    auto open = [&] {
+        auto image = make<Imaging::BitmapImage>();
+        image->ImageOpened([&log, image = image.get()](auto, auto) {
+            log.push_back(std::to_string(image->PixelWidth()) + "x" + std::to_string(image->PixelHeight()));
+        });
+        image->ImageFailed([&log](auto, auto) { log.push_back("failed"); });
+        image->UriSource(make<Windows::Foundation::Uri>(L"ms-appx:///Assets/icon.png"));
+        Pump();
+    };
+    write(4, 2);
+    open();
+    open();
+    write(3, 3);
+    open();
+    std::filesystem::remove(package / "Assets/icon.png");
+    open();
+    EXPECT_EQ(log, (Log{"4x2", "4x2", "3x3", "failed"}));
+}
+
 TEST_F(ControlBehaviourTest, ItemsSourceChangedOnAnotherThreadIsFollowedOnTheUiThread) {
     auto list = Show(make<ListView>());
     auto items = Strings({L"a", L"b"});

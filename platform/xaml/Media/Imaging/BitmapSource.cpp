@@ -1,7 +1,11 @@
 #include "xaml/Media/Imaging/BitmapSource.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <unordered_map>
 #include <iterator>
 
 #include "runtime/Exception.h"
@@ -20,7 +24,41 @@ using Windows::Storage::Streams::IRandomAccessStream;
 
 namespace {
 constexpr uint64_t kMaxFileBytes = uint64_t{64} << 20;
+
+// The sizes of the image files this UI thread opened, while each file stays the same one
+// unchanged: pages show the same icons again and again.
+struct KnownImage {
+    struct stat file {};
+    uint32_t width = 0, height = 0;
+};
+std::unordered_map<std::string, KnownImage>& KnownImages() {
+    thread_local std::unordered_map<std::string, KnownImage> known;
+    return known;
 }
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+bool KnownImageSize(const std::string& path, uint32_t& width, uint32_t& height) {
+    auto& known = KnownImages();
+    auto it = known.find(path);
+    struct stat now {};
+    if (it == known.end() || ::stat(path.c_str(), &now) != 0 || !SameFile(now, it->second.file)) return false;
+    width = it->second.width;
+    height = it->second.height;
+    return true;
+}
+void RememberImageSize(const std::string& path, uint32_t width, uint32_t height) {
+    auto& known = KnownImages();
+    if (known.size() >= 256) known.clear(); // bounded; the icons come back at once
+    KnownImage k;
+    if (::stat(path.c_str(), &k.file) != 0) return;
+    k.width = width;
+    k.height = height;
+    known[path] = k;
+}
+} // namespace
 
 CVN_REGISTER_DP(BitmapSource, PixelWidth, int32_t, box(int32_t{0}), nullptr)
 CVN_REGISTER_DP(BitmapSource, PixelHeight, int32_t, box(int32_t{0}), nullptr)
@@ -76,15 +114,21 @@ void BitmapImage::Load(uint64_t generation) {
     ref<BitmapImage> self(this);
     Details::DecodedImage size;
     try {
-        std::ifstream in(Xaml::Details::ResolvePackageUri(*uri), std::ios::binary);
-        if (!in) throw Platform::FailureException(L"cannot open " + uri->AbsoluteUri());
-        std::vector<uint8_t> bytes;
-        char chunk[4096];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-            bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-            if (bytes.size() > kMaxFileBytes) throw Platform::FailureException(L"the image file is too large");
+        auto path = Xaml::Details::ResolvePackageUri(*uri);
+        if (!KnownImageSize(path, size.width, size.height)) {
+            std::ifstream in(path, std::ios::binary | std::ios::ate);
+            if (!in) throw Platform::FailureException(L"cannot open " + uri->AbsoluteUri());
+            auto length = static_cast<std::streamoff>(in.tellg());
+            if (length < 0) length = 0;
+            if (static_cast<uint64_t>(length) > kMaxFileBytes)
+                throw Platform::FailureException(L"the image file is too large");
+            std::vector<uint8_t> bytes(static_cast<size_t>(length));
+            in.seekg(0);
+            in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+            size = Details::ReadPngSize(bytes);
+            RememberImageSize(path, size.width, size.height);
         }
-        size = Details::ReadPngSize(bytes);
     } catch (const Platform::Exception& e) {
         failed_.raise(ref<Platform::Object>(self), Platform::make<ExceptionRoutedEventArgs>(self, e.Message()));
         return;
