@@ -45,12 +45,12 @@ constexpr Tab kTabs[] = {
     {&Layout::speakerConfig, &Layout::speakerConfigGroup, L"IDS_SPKCFG_TITLE"},
 };
 
-constexpr int32_t kPage = 1, kTitleBarArea = 5, kTitleBarRightMask = 7, kInformationButton = 8,
-                  kAdvancedSettingsButton = 9, kAdvancedSettingsContent = 18, kAdvancedSettingsTitle = 19,
-                  kMultiStreamPanel = 20, kRecordingMultiStreamPanel = 21, kRecordingDeviceLabel = 22, kTieInputs = 23,
-                  kSeparateInputs = 24, kPlaybackDeviceLabel = 25, kMuteRearOutput = 26, kTwoOutputStreams = 27,
-                  kInformationTitle = 36, kUiVersionLabel = 37, kUiVersionValue = 38, kDriverVersionLabel = 39,
-                  kDriverVersionValue = 40;
+constexpr int32_t kPage = 1, kRootGrid = 2, kLayoutScale = 41, kTitleBarArea = 5, kTitleBarRightMask = 7,
+                  kInformationButton = 8, kAdvancedSettingsButton = 9, kAdvancedSettingsContent = 18,
+                  kAdvancedSettingsTitle = 19, kMultiStreamPanel = 20, kRecordingMultiStreamPanel = 21,
+                  kRecordingDeviceLabel = 22, kTieInputs = 23, kSeparateInputs = 24, kPlaybackDeviceLabel = 25,
+                  kMuteRearOutput = 26, kTwoOutputStreams = 27, kInformationTitle = 36, kUiVersionLabel = 37,
+                  kUiVersionValue = 38, kDriverVersionLabel = 39, kDriverVersionValue = 40;
 
 // The static values of one layout, in the order they are set.
 void LayoutTexts(UlvMainPage_obj1_Bindings::Rows& rows, const Layout& l) {
@@ -193,7 +193,13 @@ void UlvMainPage_obj1_Bindings::Declare(Rows& rows) {
         rows.oneWay(l.popupCheck, Targets::Visibility, popupVisible);
     }
 
-    rows.load(kRS5.area, L"RS5_Grid", rows.root() / CVN_MEMBER(IsRS5));
+    rows.oneTime(kRootGrid, Targets::BorderThickness, rows.root() / CVN_MEMBER(BorderWidth));
+    auto isRS5 = rows.root() / CVN_MEMBER(IsRS5);
+    rows.load(kRS5.area, L"RS5_Grid", isRS5);
+    rows.load(kNonRS5.area, L"nonRS5_Grid", isRS5, Converter{L"ReverseStateConverter"});
+    auto scale = rows.root() / CVN_MEMBER(ScaleXY);
+    rows.oneWay(kLayoutScale, Targets::ScaleX, scale);
+    rows.oneWay(kLayoutScale, Targets::ScaleY, scale);
 
     auto device = rows.root() / CVN_MEMBER(rCurrentAudioDevice);
     auto boostSupport = device / CVN_MEMBER(MicBoostSupport);
@@ -232,9 +238,21 @@ void UlvMainPage_obj1_Bindings::Declare(Rows& rows) {
     for (const auto& l : kLayouts)
         rows.oneWay(l.jack63, Targets::Visibility, jack63, pointer);
 
+    // Asked for by every full update and by the device's own flag, shown once per pass.
+    auto soundEffectTab =
+        rows.function(&UlvMainPage::HasSoundEffectTab, device).askedBy(device, {L"HasSoundEffectTab"});
+    for (const auto& l : kLayouts)
+        rows.oneWay(l.soundEffect, Targets::Visibility, soundEffectTab);
+
     auto roomCorrection = rows.root() / CVN_MEMBER(RoomCorrectionListViewItemVisible);
     for (const auto& l : kLayouts)
         rows.oneTime(l.roomCorrection, Targets::Visibility, roomCorrection);
+
+    // The tab faces of both layouts take the minimum width of the scaled layout's tab list.
+    auto tabListWidth = rows.element<Windows::UI::Xaml::FrameworkElement>(kNonRS5.tabs) / CVN_DP_MEMBER(MinWidth);
+    for (const auto& l : kLayouts)
+        for (const auto& tab : kTabs)
+            rows.oneTime(l.*tab.group, Targets::MinWidth, tabListWidth);
 
     // The tab looks follow their tab items: the marks and the selected caption while selected,
     // the caption otherwise.

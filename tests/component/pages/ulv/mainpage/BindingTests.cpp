@@ -196,6 +196,15 @@ TEST_F(UlvBindingTest, ThePageFollowsTheChangesItTracksAndOnlyThose) {
         {"select RS5_DeviceListView 1\ncore set device[Speakers].Volume 0.9", nullptr, "RS5_MainVolumeSlider", L"Value",
          "0.5", "0.3"},
         {"core set device[Headphones].Volume 0.4", nullptr, "RS5_MainVolumeSlider", L"Value", "0.3", "0.4"},
+        // The sound-effect tab: asked again by its device's flag or any change of the device.
+        {"core set app.HasNahimicUlvAppInstalled false", nullptr, "RS5_SoundEffectListViewItem", L"Visibility",
+         "Visible", "Visible"},
+        {"core set device[Headphones].HasSoundEffectTab false", nullptr, "RS5_SoundEffectListViewItem", L"Visibility",
+         "Visible", "Collapsed"},
+        {"core set app.HasNahimicUlvAppInstalled true", nullptr, "RS5_SoundEffectListViewItem", L"Visibility",
+         "Collapsed", "Collapsed"},
+        {"core changed device[Headphones]", nullptr, "RS5_SoundEffectListViewItem", L"Visibility", "Collapsed",
+         "Visible"},
         // Plugged, the 6.3 mm jack's device is chosen too.
         {"core set jack[jack-63].IsPlugged true", nullptr, "RS5_Jack63mmInImage", L"Visibility", "Collapsed",
          "Visible"},

@@ -116,6 +116,8 @@ TEST_F(UlvMainPageTest, OnlyTheCurrentLayoutIsLoadedAndItStaysTheSameAcrossUpdat
         EXPECT_EQ(Devices(), devices);
     }
     EXPECT_THROW(Find("nonRS5_Grid"), std::exception);
+    // The tab faces take their minimum width from the other layout's list, which is not there.
+    EXPECT_EQ(Read("RS5_SpeakerConfigTabHeader", L"MinWidth"), "96");
 }
 
 } // namespace

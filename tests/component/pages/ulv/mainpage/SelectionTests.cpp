@@ -82,6 +82,8 @@ TEST_F(UlvSelectionTest, EachDeviceShowsItsTabsAndThePageOfTheFirstOne) {
     };
     const Case cases[] = {
         {"Headphones", "SoundEffect DefaultFormat", "UlvRenderPage Headphones"},
+        {"Microphone Array", "MicEffect DefaultFormat", "UlvMicBssPage Microphone Array"},
+        {"Headset Microphone", "MicEffect DefaultFormat", "UlvMicPage Headset Microphone"},
         {"Speakers", "SpeakerConfig SoundEffect RoomCorrection DefaultFormat", "UlvSpkConfigurePage Speakers"},
     };
     std::string previous = "Speakers";
