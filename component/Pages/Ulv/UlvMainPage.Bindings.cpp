@@ -87,8 +87,8 @@ void LayoutTexts(UlvMainPage_obj1_Bindings::Rows& rows, const Layout& l) {
 }
 
 // The bound elements inside a layout, in the order an unload disconnects them.
-void LayoutArea(UlvMainPage_obj1_Bindings::Rows& rows, const Layout& l) {
-    std::vector<int32_t> inside{l.devices, l.tabs};
+void LayoutArea(UlvMainPage_obj1_Bindings::Rows& rows, const Layout& l, std::vector<int32_t> inside) {
+    inside.insert(inside.end(), {l.devices, l.tabs});
     for (int32_t Layout::*item : {&Layout::speakerConfig, &Layout::soundEffect, &Layout::micEffect,
                                   &Layout::roomCorrection, &Layout::defaultFormat}) {
         inside.push_back(l.*item);
@@ -282,8 +282,8 @@ void UlvMainPage_obj1_Bindings::Declare(Rows& rows) {
     for (const auto& l : kLayouts)
         LayoutTexts(rows, l);
 
-    for (const auto& l : kLayouts)
-        LayoutArea(rows, l);
+    LayoutArea(rows, kNonRS5, {kLayoutScale});
+    LayoutArea(rows, kRS5, {});
 }
 
 } // namespace CvnAudioComponent
