@@ -85,7 +85,7 @@ void RCvnRenderApoSoundCalibrationEffectImpl::Settle(const Common::JsonPlace& pl
         ProfileList_.Force(Platform::make<Vector<String>>(std::move(names)));
     }
     if (!Listed(CurProfileId_.Peek()))
-        place.Child("CurProfileId").Fail("names no profile of ProfileList (give ProfileList first)");
+        place.Child("CurProfileId").Fail("names no profile of ProfileList");
     meter_ = std::move(meter);
     {
         std::lock_guard l(profiles_);
