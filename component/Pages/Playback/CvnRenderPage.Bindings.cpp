@@ -23,6 +23,7 @@ void CvnRenderPage_obj1_Bindings::Declare(Rows& rows) {
 
     auto effect = AD / CVN_MEMBER(CvnRenderEffect);
     auto sysFxDisabled = effect / CVN_MEMBER(SysFxDisabled);
+    rows.oneWay(4, Targets::IsOpen, sysFxDisabled);
     rows.oneWay(7, Targets::IsEnabled, sysFxDisabled, Converter{kReverse});
     rows.twoWay(52, Targets::IsChecked, sysFxDisabled, IndeterminateAsFalse{});
     rows.oneWay(9, Targets::Visibility, effect / CVN_MEMBER(GlobalEQUIVisible));
@@ -64,6 +65,8 @@ void CvnRenderPage_obj1_Bindings::Declare(Rows& rows) {
     rows.twoWay(11, Targets::IsOn, loudness / CVN_MEMBER(MSFTLoudness), Unchanged{});
     rows.oneWay(11, Targets::Visibility, loudness / CVN_MEMBER(MSFTLoudnessVisible));
     rows.oneTime(52, Targets::Visibility, AD / CVN_MEMBER(IsCvnUSB), Converter{kReverse});
+    // The hosted equaliser gets the endpoint at every full update, a null one too.
+    rows.oneTime(28, CVN_SETTER(EqualizerControl, AD), AD);
 
     auto AC = rows.root() / CVN_MEMBER(AC);
     auto skin = AC / CVN_MEMBER(Skin);

@@ -49,13 +49,14 @@ TEST_F(CvnRenderPresetTest, SavingDeletingAndTheButtonsAsAPersonDoesIt) {
          "",
          {{"SavePresetButton", L"IsEnabled", "True"}}},
         {"a save lists the preset and selects it",
-         "",
-         kNightSaved,
+         "core set " + kEffect + "EqGain2 5",
+         "click SavePresetButton\nset PresetNameTextBox Night\ndialog primary",
          "device[Speakers].CvnRenderEffect.SaveCurrentEqItem(\"Night\", true)",
          {{"EqPresetComboBox", L"SelectedIndex", "5"},
           {"EqPresetName", L"Text", "Night"},
           {"DeletePresetButton", L"IsEnabled", "True"},
-          {"SavePresetButton", L"IsEnabled", "True"}},
+          {"SavePresetButton", L"IsEnabled", "False"},
+          {"EqSlider2", L"Value", "5"}},
          "(none)",
          "[\"Night\"]"},
         {"the name there is preselected",
@@ -136,13 +137,14 @@ TEST_F(CvnRenderPresetTest, SavingDeletingAndTheButtonsAsAPersonDoesIt) {
         Start();
         Open(L"CvnRenderPage", "Speakers");
         if (!c.before.empty()) Run(c.before);
+        Host().Pump();
         TakeCoreCalls();
         Run(c.lines);
         Host().Pump();
         auto calls = TakeCoreCalls();
         if (*c.firstCall) {
             ASSERT_FALSE(calls.empty());
-            EXPECT_EQ(calls.front(), c.firstCall);
+            EXPECT_EQ(calls.front(), c.firstCall) << testing::PrintToString(calls);
         } else {
             EXPECT_EQ(calls, std::vector<std::string>{});
         }
@@ -161,12 +163,40 @@ TEST_F(CvnRenderPresetTest, WithoutTheCoresDispatcherAFailedSaveShowsNothing) {
     Open(L"CvnRenderPage", "Speakers");
     auto dispatcher = RUniqueDispatcher::Dispatcher();
     RUniqueDispatcher::Dispatcher(nullptr);
-    Run("core set " + kEffect + "EqGain2 5\nclick SavePresetButton\ndialog primary");
+    Run("core set " + kEffect + "EqGain2 5");
+    Host().Pump();
+    TakeCoreCalls();
+    Run("click SavePresetButton\ndialog primary");
     Host().Pump();
     RUniqueDispatcher::Dispatcher(dispatcher);
     EXPECT_EQ(OpenDialogTitle(), "(none)");
     EXPECT_EQ(TakeCoreCalls(),
               std::vector<std::string>{"device[Speakers].CvnRenderEffect.SaveCurrentEqItem(\"\", true)"});
+}
+
+TEST_F(CvnRenderPresetTest, AFailingSaveIsReportedWithItsCodeAndTheNextSaveWorks) {
+    Start();
+    Open(L"CvnRenderPage", "Speakers");
+    Run("core fail " + kEffect +
+        "SaveCurrentEqItem 0x80004005\n"
+        "core set " +
+        kEffect +
+        "EqGain2 5\n"
+        "click SavePresetButton\n"
+        "set PresetNameTextBox Night");
+    Run("dialog primary", true);
+    EXPECT_NE(TakeErrors().find("80004005"), std::string::npos) << "the failure is reported with its code";
+    Host().Pump();
+    EXPECT_EQ(OpenDialogTitle(), "(none)") << "the save dialog closed, and no error dialog follows";
+    EXPECT_EQ(CoreText(kEffect + "EqPresetNames"), "[]");
+
+    Run("core fail " + kEffect +
+        "SaveCurrentEqItem 0\n"
+        "click SavePresetButton\n"
+        "dialog primary");
+    Host().Pump();
+    EXPECT_EQ(CoreText(kEffect + "EqPresetNames"), "[\"Night\"]");
+    EXPECT_EQ(Read("EqPresetName", L"Text"), "Night");
 }
 
 } // namespace

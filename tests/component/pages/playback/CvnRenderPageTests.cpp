@@ -8,6 +8,8 @@
 #include "xaml/Controls/ComboBox.h"
 #include "xaml/Controls/Slider.h"
 #include "xaml/Controls/ToggleSwitch.h"
+#include "xaml/Media/Geometry.h"
+#include "xaml/Shapes/Shapes.h"
 
 namespace PlaybackPageTests {
 namespace {
@@ -227,12 +229,13 @@ TEST_F(CvnRenderPageTest, ANewRenderEffectMovesThePageToItWithoutItsOnceReadMemb
 TEST_F(CvnRenderPageTest, TurningTheEffectsOffDisablesTheEffectControlsOnceTheCoreConfirms) {
     Start();
     Open(L"CvnRenderPage", "Speakers");
-    Core()->Fail(L"device[Speakers].CvnRenderEffect.SysFxDisabled", 0); // no failure: the core confirms
     Run("click DisableEffectsCheckBox");
-    ExpectShown({{"EffectControls", L"IsEnabled", "False"}});
+    ExpectShown({{"EffectControls", L"IsEnabled", "False"}, {"SysFxNotice", L"IsOpen", "True"}});
     EXPECT_EQ(CoreText("device[Speakers].CvnRenderEffect.SysFxDisabled"), "true");
     CoreSet("device[Speakers].CvnRenderEffect.SysFxDisabled", "false");
-    ExpectShown({{"EffectControls", L"IsEnabled", "True"}, {"DisableEffectsCheckBox", L"IsChecked", "False"}});
+    ExpectShown({{"EffectControls", L"IsEnabled", "True"},
+                 {"DisableEffectsCheckBox", L"IsChecked", "False"},
+                 {"SysFxNotice", L"IsOpen", "False"}});
 }
 
 TEST_F(CvnRenderPageTest, TheEditionsSections) {
@@ -278,6 +281,41 @@ TEST_F(CvnRenderPageTest, AFailingCoreReadFailsTheNavigationWithItsCodeAndTheNex
     Run("core fail device[Speakers].CvnRenderEffect.PitchShift 0");
     Open(L"CvnRenderPage", "Speakers");
     ExpectShown({{"PitchSlider", L"Value", "2"}, {"EqPresetComboBox", L"SelectedIndex", "1"}});
+}
+
+TEST_F(CvnRenderPageTest, TheEqualizerFollowsItsEndpointAndRedrawsOncePerMovedBand) {
+    Start();
+    Open(L"CvnRenderPage", "Speakers");
+    // Pop's gains, from the endpoint the page handed over.
+    ExpectShown({{"EqSlider0", L"Value", "-1.5"}, {"EqSlider4", L"Value", "4"}, {"EqSlider9", L"Value", "-1"}});
+    auto curve = Find<Windows::UI::Xaml::Shapes::Path>("EqCurve");
+    int redraws = 0;
+    curve->RegisterPropertyChangedCallback(Windows::UI::Xaml::Shapes::Path::DataProperty(),
+                                           [&](auto, auto) { ++redraws; });
+    CoreSet("device[Speakers].CvnRenderEffect.EqGain3", "6");
+    ExpectShown({{"EqSlider3", L"Value", "6"}, {"EqSlider2", L"Value", "1.5"}});
+    EXPECT_EQ(redraws, 1) << "one band moved, one new curve";
+    auto segment = curve->Data()
+                       .as<Windows::UI::Xaml::Media::PathGeometry>()
+                       ->Figures()
+                       ->GetAt(0)
+                       ->Segments()
+                       ->GetAt(0)
+                       .as<Windows::UI::Xaml::Media::PolyBezierSegment>();
+    EXPECT_EQ(segment->Points()->GetAt(11).Y, 99.0f - 7.5f * 6) << "band 3 drawn at its new gain";
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{"device[Speakers].CvnRenderEffect.EqGain3 = 6"})
+        << "the slider writes the core's value back once";
+
+    // The same endpoint again reloads every band from the core: a drag the core refused is undone.
+    auto band = Find<Windows::UI::Xaml::Controls::Slider>("EqSlider5");
+    Run("core fail device[Speakers].CvnRenderEffect.EqGain5 0x80004005");
+    Run("set EqSlider5 8", true);
+    TakeErrors();
+    Run("core fail device[Speakers].CvnRenderEffect.EqGain5 0");
+    EXPECT_EQ(band->Value(), 8);
+    EXPECT_EQ(CoreText("device[Speakers].CvnRenderEffect.EqGain5"), "3");
+    SetMember(Find("Equalizer"), L"AD", Device("Speakers"));
+    EXPECT_EQ(band->Value(), 3);
 }
 
 } // namespace
