@@ -11,7 +11,6 @@ using namespace XamlBindingInfo;
 
 namespace {
 constexpr const wchar_t* kReverse = L"ReverseStateConverter";
-constexpr const wchar_t* kIntEqual = L"IntEqualToValueConverter";
 constexpr WriteBack::Unchanged kIsOn{};
 constexpr WriteBack::IndeterminateAsFalse kIsChecked{};
 } // namespace
@@ -39,11 +38,7 @@ void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.twoWay(16, Targets::IsOn, E / CVN_MEMBER(HowlingDetectEnable), kIsOn);
     rows.oneWay(16, Targets::Visibility, E / CVN_MEMBER(IsHowlingDetectVisible));
     // The open-office presenter modes 5 to 8, one button each.
-    auto presenterMode = E / CVN_MEMBER(CvnBssMode);
-    rows.twoWay(21, Targets::IsChecked, presenterMode, Converter{kIntEqual, L"5"});
-    rows.twoWay(22, Targets::IsChecked, presenterMode, Converter{kIntEqual, L"6"});
-    rows.twoWay(23, Targets::IsChecked, presenterMode, Converter{kIntEqual, L"7"});
-    rows.twoWay(24, Targets::IsChecked, presenterMode, Converter{kIntEqual, L"8"});
+    rows.modeGroup(E / CVN_MEMBER(CvnBssMode), Mode::TwoWay, {{21, 5}, {22, 6}, {23, 7}, {24, 8}});
     rows.oneWay(23, Targets::Visibility, E / CVN_MEMBER(IsSupportPersonalCall));
     rows.oneTime(25, Targets::Visibility, E / CVN_MEMBER(IsAinrNoteVisible));
     rows.twoWay(26, Targets::IsChecked, E / CVN_MEMBER(IsCvnBssOffMode), kIsChecked);

@@ -277,5 +277,15 @@ TEST_F(CvnMicBssPageTest, AFailingReadWhileOpeningIsReportedAndTheNextVisitShows
     EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
 }
 
+TEST_F(CvnMicBssPageTest, AFailingRestartIsReportedAndTheQuestionCloses) {
+    Open();
+    Run("core fail device[Microphone].RestartRecorder E_FAIL\ntoggle @\"Acoustic Echo Cancellation\"");
+    ASSERT_NE(OpenDialog(), nullptr);
+    Run("dialog primary", true);
+    EXPECT_NE(TakeErrors().find("error: 0x80004005"), std::string::npos);
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_EQ(CoreText(kEffect + "CvnBssAcousticEchoCancellation"), "true");
+}
+
 } // namespace
 } // namespace MicrophonePageTests
