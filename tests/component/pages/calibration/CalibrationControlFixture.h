@@ -50,6 +50,13 @@ protected:
         return value ? *value : nullptr;
     }
 
+    // A member of the control set as the framework sets it.
+    void SetMember(const wchar_t* name, const ref<Platform::Object>& value) {
+        auto type = Windows::UI::Xaml::Application::Current()->FindXamlType(control_->GetRuntimeClassName());
+        ASSERT_TRUE(type);
+        type->GetMember(name)->SetValue(control_, value);
+    }
+
     const ref<Windows::UI::Xaml::FrameworkElement>& Control() const { return control_; }
 
 private:
