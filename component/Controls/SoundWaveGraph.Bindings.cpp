@@ -29,7 +29,7 @@ void SoundWaveGraph_obj3_Bindings::ProcessBindings(Platform::ref<Platform::Objec
 
 void SoundWaveGraph_obj3_Bindings::Update_(double root, uint32_t phase) {
     if ((phase & (ONE_TIME_MASK)) == 0) return;
-    if (bar_) bar_->Height(root);
+    if (auto bar = bar_.lock()) bar->Height(root);
 }
 
 } // namespace CvnAudioComponent

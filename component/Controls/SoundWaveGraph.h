@@ -60,7 +60,8 @@ public:
     void Update_(double root, uint32_t phase) override;
 
 private:
-    Platform::ref<Windows::UI::Xaml::Shapes::Rectangle> bar_;
+    // The bar holds these bindings as its template extension: they hold it weakly.
+    Platform::weak<Windows::UI::Xaml::Shapes::Rectangle> bar_;
 };
 
 } // namespace CvnAudioComponent
