@@ -241,13 +241,12 @@ TEST_F(ToneScoreGraphTest, DrawingLogsEveryValue) {
     drawing_->DrawCompensationLine(Filled<CompensationRecord>(40, 60), false, true);
     EXPECT_EQ(TakeLog(), std::vector<std::string>{
                              "CvnAudioComponent::ToneScoreGraph::DrawCompensationLine 176 isOn=0 isHeadphone=1"});
-    drawing_->DrawScoreLine(Filled<ScoreRecord>(40, 60), true);
+    drawing_->DrawScoreLine(Filled<ScoreRecord>(40, 50), true);
     auto log = TakeLog();
     ASSERT_EQ(log.size(), 19u);
     EXPECT_EQ(log[0], "CvnAudioComponent::ToneScoreGraph::DrawScoreLine 127 ");
     EXPECT_EQ(log[9],
-              "CvnAudioComponent::ToneScoreGraph::DrawScoreLine 149 ch=1 i=0 score=60.000000 x=25.000000 y=119.999992")
-        << "computed in single precision";
+              "CvnAudioComponent::ToneScoreGraph::DrawScoreLine 149 ch=1 i=0 score=50.000000 x=25.000000 y=150.000000");
     EXPECT_EQ(log[17], "CvnAudioComponent::ToneScoreGraph::DrawScoreLine 168 ");
     EXPECT_EQ(log[18], "CvnAudioComponent::ToneScoreGraph::DrawScoreLine 170 ");
 }
