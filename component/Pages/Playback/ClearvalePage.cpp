@@ -9,6 +9,11 @@ ClearvalePage::ClearvalePage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+ClearvalePage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<ClearvalePage_obj1_Bindings>(connectionId, target);
+}
+
 void ClearvalePage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
 }

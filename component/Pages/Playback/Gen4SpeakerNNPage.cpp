@@ -9,6 +9,15 @@ Gen4SpeakerNNPage::Gen4SpeakerNNPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+Gen4SpeakerNNPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<Gen4SpeakerNNPage_obj1_Bindings>(connectionId, target);
+}
+
+void Gen4SpeakerNNPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
+    if (connectionId == 7) Store(LowLevelLabel, target);
+}
+
 void Gen4SpeakerNNPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
 }

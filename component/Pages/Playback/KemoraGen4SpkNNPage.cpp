@@ -9,6 +9,11 @@ KemoraGen4SpkNNPage::KemoraGen4SpkNNPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+KemoraGen4SpkNNPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<KemoraGen4SpkNNPage_obj1_Bindings>(connectionId, target);
+}
+
 void KemoraGen4SpkNNPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
 }

@@ -34,6 +34,11 @@ void ValidateGain(float v) {
     if (!(v >= -RCvnRenderApoEffectImpl::kMaxGain && v <= RCvnRenderApoEffectImpl::kMaxGain))
         throw Platform::InvalidArgumentException(L"an equaliser gain lies between -12 and 12");
 }
+template <int32_t Low, int32_t High> auto ValidateRange(const wchar_t* what) {
+    return [what](int32_t v) {
+        if (v < Low || v > High) throw Platform::InvalidArgumentException(what);
+    };
+}
 } // namespace
 
 RCvnRenderApoEffectImpl::RCvnRenderApoEffectImpl() {
@@ -82,6 +87,11 @@ RCvnRenderApoEffectImpl::RCvnRenderApoEffectImpl() {
     EqPresetItems_.Managed();
     EqPresetNames_.Managed();
     EaxPresetList_.Managed();
+
+    CvnBssSpkAinrLevel_.Validate(ValidateRange<0, 2>(L"a noise-reduction level lies between 0 and 2"));
+    RenderAinrMode_.Validate(ValidateRange<0, 2>(L"a noise-reduction mode lies between 0 and 2"));
+    ClearvaleMode_.Validate(ValidateRange<1, 3>(L"a Clearvale mode lies between 1 and 3"));
+    ClearvaleMode_.Force(1);
 }
 
 std::array<Common::Property<float>*, RCvnRenderApoEffectImpl::kBands> RCvnRenderApoEffectImpl::GainMembers() noexcept {

@@ -5,13 +5,17 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
 
 // The maker's playback effect: equaliser with its presets, environments, voice cancel, pitch
 // shift, omni speaker, AI noise reduction of the far end, and the far-end noise suppression a
-// beam-forming microphone page offers.
+// beam-forming microphone page offers, the speaker AI noise reduction and the Clearvale sound mode.
 //
 // EqPreset selects a preset: 0 flat, 1 Pop, 2 Live, 3 Club, 4 Rock, then the user's presets; each
 // sets the ten gains (-12..12) and its IsEq flag. A gain moved by hand makes the item savable.
 // EqPresetItems lists every preset's name as shown, EqPresetNames the user's presets. EaxPreset 0
 // is no environment, 1..5 the environments of the IsEax flags in their order; EaxPresetList shows
 // their names.
+//
+// The speaker AI noise reduction: CvnBssSpkAinrLevel 0 low, 1 mid, 2 high; RenderAinrMode (the
+// Kemora edition's) 0 off, 1 automatic, 2 always on. ClearvaleMode 1 music, 2 movie, 3 game.
+// Values outside these ranges are refused.
 #define CVN_RCVNRENDERAPOEFFECT_PROPERTIES(RO, RW)                                                                     \
     RO(bool, IsLumetDolbySupport)                                                                                      \
     RO(bool, IsRenderAinrVisible)                                                                                      \
@@ -53,7 +57,16 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
     RW(bool, OmniSpeaker)                                                                                              \
     RO(bool, CvnBssRenderNoiseSuppressionVisible)                                                                      \
     RW(bool, CvnBssRenderNoiseSuppression)                                                                             \
-    RW(bool, CvnBssRenderNoiseSuppressionAutoSwitch)
+    RW(bool, CvnBssRenderNoiseSuppressionAutoSwitch)                                                                   \
+    RW(bool, RenderAinrEnable)                                                                                         \
+    RO(bool, CvnBssRenderAinsLevelVisible)                                                                             \
+    RW(int32_t, CvnBssSpkAinrLevel)                                                                                    \
+    RO(bool, IsRenderAinrNoteVisible)                                                                                  \
+    RW(int32_t, RenderAinrMode)                                                                                        \
+    RW(bool, ClearvaleEnable)                                                                                          \
+    RW(int32_t, ClearvaleMode)                                                                                         \
+    RO(bool, IsClearvaleVisible)                                                                                       \
+    RO(bool, IsClearvaleModeVisible)
 
 struct RCvnRenderApoEffect : virtual RApoEffectBase {
     CVN_TYPE("CvnAudioCore.AudioDevice.ApoEffect.RCvnRenderApoEffect")
