@@ -62,6 +62,10 @@ TEST_P(ScenarioRoutingTest, EachEndpointShowsItsPages) {
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, ScenarioRoutingTest,
     testing::Values(
+        ScenarioCase{
+            "laptop",
+            {{Playback(0), Device("Speakers", "DtsRenderPage",
+                                  {"#ContentFrame2: Gen4SpeakerNNPage", "#ContentFrame5: SpkConfigurePage"})}}},
         ScenarioCase{"pelora",
                      {{Playback(0), Device("Speakers", "PeloraDtsRenderPage")},
                       {Recording(0), Device("Microphone Array", "CvnGen5MicBssPeloraPage")}}},
