@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <thread>
 
 #include "CoreFixture.h"
@@ -73,6 +74,48 @@ TEST_F(CoreTest, MicBoostStepsStayWithinRange) {
     EXPECT_THROW(mic->MicBoostNum(4), Platform::InvalidArgumentException);
     mic->MicBoostNum(2);
     EXPECT_EQ(mic->MicBoostStr(), L"+20 dB");
+}
+
+TEST_F(CoreTest, TheNoiseReductionClearvaleAndDtsConnectValuesStayInTheirRanges) {
+    Control()->LoadScenario(L"kemora");
+    auto render = DeviceNamed(L"Speakers")->CvnRenderEffect();
+    auto dts = DeviceNamed(L"Headphones")->DtsConnectEffect();
+    struct Case {
+        const char* what;
+        std::function<void(int32_t)> set;
+        int32_t low, high;
+    };
+    const Case cases[] = {
+        {"CvnBssSpkAinrLevel", [&](int32_t v) { render->CvnBssSpkAinrLevel(v); }, 0, 2},
+        {"RenderAinrMode", [&](int32_t v) { render->RenderAinrMode(v); }, 0, 2},
+        {"ClearvaleMode", [&](int32_t v) { render->ClearvaleMode(v); }, 1, 3},
+        {"NpcCenterWidth", [&](int32_t v) { dts->NpcCenterWidth(v); }, 0, 100},
+        {"NeoPcMode", [&](int32_t v) { dts->NeoPcMode(v); }, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NO_THROW(c.set(c.low));
+        EXPECT_NO_THROW(c.set(c.high));
+        EXPECT_THROW(c.set(c.low - 1), Platform::InvalidArgumentException);
+        EXPECT_THROW(c.set(c.high + 1), Platform::InvalidArgumentException);
+    }
+}
+
+TEST_F(CoreTest, TheDtsConnectResetPutsTheScenariosNeoPcValuesBack) {
+    Control()->LoadScenario(L"kemora");
+    auto dts = DeviceNamed(L"Headphones")->DtsConnectEffect();
+    dts->NeoPcEnable(false);
+    EXPECT_FALSE(dts->IsNpcCenterWidthEnabled()) << "the centre width follows Neo PC";
+    dts->NpcCenterWidth(90);
+    dts->NeoPcMode(1);
+    ChangeLog log(dts);
+    EXPECT_EQ(dts->Reset(), 0);
+    EXPECT_TRUE(dts->NeoPcEnable());
+    EXPECT_TRUE(dts->IsNpcCenterWidthEnabled());
+    EXPECT_EQ(dts->NpcCenterWidth(), 40);
+    EXPECT_EQ(dts->NeoPcMode(), 2);
+    for (const wchar_t* name : {L"NeoPcEnable", L"IsNpcCenterWidthEnabled", L"NpcCenterWidth", L"NeoPcMode"})
+        EXPECT_NE(std::find(log.names.begin(), log.names.end(), name), log.names.end()) << "notified";
 }
 
 TEST_F(CoreTest, RestoreDefaultsPutsTheScenarioValuesBack) {
