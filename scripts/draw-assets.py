@@ -265,6 +265,15 @@ def beams_and_power():
         cone = polygon([(flip(44), 10), (flip(6), 2), (flip(6), 22), (flip(44), 14)])
         Canvas(48, 24).fill(cone, GLYPH).save(os.path.join("Microphone", "Bss", name + ".png"))
 
+    # Echo cancellation: the far end's voice from the speaker, and the microphone it is kept from.
+    speaker = union(rect(6, 12, 11, 20), polygon([(11, 12), (18, 6), (18, 26), (11, 20)]))
+    Canvas(32, 32).fill(speaker, GLYPH).fill(union(arc(18, 16, 5, 2, 45, 135), arc(18, 16, 9, 2, 45, 135)),
+                                             GLYPH).save(os.path.join("Microphone", "EchoSpeaker.png"))
+    mic = union(rounded(11, 3, 21, 19, 5), arc(16, 14, 8.5, 2, 90, 270), segment(16, 23, 16, 27, 2),
+                rect(11, 27, 21, 29))
+    Canvas(32, 32).fill(mic, GLYPH).fill(segment(4, 28, 28, 4, 2.2), GLYPH).save(
+        os.path.join("Microphone", "EchoMicrophone.png"))
+
     battery = lambda: union(minus(rounded(2, 6, 38, 26, 2), rounded(4.5, 8.5, 35.5, 23.5, 1)), rect(38, 12, 42, 20))
     Canvas(44, 32).fill(battery(), GLYPH).fill(rect(6.5, 10.5, 33.5, 21.5), GLYPH).save(
         os.path.join("Info", "Full_Power.png"))

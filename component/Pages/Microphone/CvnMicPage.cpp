@@ -9,6 +9,24 @@ CvnMicPage::CvnMicPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+CvnMicPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<CvnMicPage_obj1_Bindings>(connectionId, target);
+}
+
+void CvnMicPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
+    switch (connectionId) {
+    case 9:
+        ConnectRestartDialog(target);
+        break;
+    case 16:
+        ConnectAecSwitch(target);
+        break;
+    default:
+        break;
+    }
+}
+
 void CvnMicPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
     bInitializing = false;

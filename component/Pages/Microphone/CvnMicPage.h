@@ -1,22 +1,41 @@
 #pragma once
-// The generic microphone effect page.
+// The plain microphone effect page: noise suppression (a switch and a check box on one value), beam
+// forming, echo cancellation with the recorder-restart confirmation, far-field pickup with its
+// output gain, and the check box that disables the endpoint's system effects.
+#include "Pages/Microphone/RecorderRestart.h"
+#include "XamlBindingInfo/DeclaredBindings.h"
 #include "XamlBindingInfo/DevicePageProperties.h"
 #include "XamlBindingInfo/PageBase.h"
 
 namespace CvnAudioComponent {
 
-class CvnMicPage final : public PageBase<CvnMicPage>, public AudioDeviceProperty<CvnMicPage>, public AudioCoreProperty {
+class CvnMicPage final : public PageBase<CvnMicPage>,
+                         public AudioDeviceProperty<CvnMicPage>,
+                         public AudioCoreProperty,
+                         public RecorderRestart<CvnMicPage> {
 public:
     CVN_TYPE("CvnAudioComponent.CvnMicPage")
     CvnMicPage();
 
-protected:
-    void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
+    Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+    GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
 
-private:
-    // Set from construction until OnNavigatedTo has updated the bindings: the handlers do not
-    // react to the bindings' own first values.
-    bool bInitializing = true;
+protected:
+    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
+    void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
+};
+
+class CvnMicPage_obj1_BindingsTracking final
+    : public Platform::Implements<CvnMicPage_obj1_BindingsTracking, XamlBindingInfo::XamlBindingTrackingBase> {
+public:
+    CVN_TYPE("CvnAudioComponent.CvnMicPage_obj1_BindingsTracking")
+};
+
+// The page's bindings: the skin's edition grids, the capture effect's values and the texts.
+class CvnMicPage_obj1_Bindings final
+    : public XamlBindingInfo::PageBindings<CvnMicPage_obj1_Bindings, CvnMicPage, CvnMicPage_obj1_BindingsTracking> {
+public:
+    static void Declare(Rows& rows);
 };
 
 } // namespace CvnAudioComponent

@@ -9,6 +9,11 @@ CvnMicPresetPage::CvnMicPresetPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+CvnMicPresetPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<CvnMicPresetPage_obj1_Bindings>(connectionId, target);
+}
+
 void CvnMicPresetPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
 }

@@ -35,8 +35,6 @@ public:
     };
 
 CVN_CORE_EFFECT_CLASS(RBrRenderApoEffect, CVN_RBRRENDERAPOEFFECT_PROPERTIES)
-CVN_CORE_EFFECT_CLASS(RCvnCaptureApoEffect, CVN_RCVNCAPTUREAPOEFFECT_PROPERTIES)
-CVN_CORE_EFFECT_CLASS(RCvnCapturePresetApoEffect, CVN_RCVNCAPTUREPRESETAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RDaxRenderApoEffect, CVN_RDAXRENDERAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RDtsRenderApoEffect, CVN_RDTSRENDERAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RDtsV4RenderApoEffect, CVN_RDTSV4RENDERAPOEFFECT_PROPERTIES)
@@ -54,6 +52,24 @@ public:
     CVN_CORE_CLASS(RCvnCaptureBssApoEffect)
     CVN_RCVNCAPTUREBSSAPOEFFECT_PROPERTIES(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)
     RCvnCaptureBssApoEffectImpl();
+};
+
+// The plain capture effect refuses a far-field gain outside its range.
+class RCvnCaptureApoEffectImpl final
+    : public Common::CoreClass<RCvnCaptureApoEffectImpl, RApoEffectBaseImpl, RCvnCaptureApoEffect> {
+public:
+    CVN_CORE_CLASS(RCvnCaptureApoEffect)
+    CVN_RCVNCAPTUREAPOEFFECT_PROPERTIES(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)
+    RCvnCaptureApoEffectImpl();
+};
+
+// The capture presets keep one preset chosen.
+class RCvnCapturePresetApoEffectImpl final
+    : public Common::CoreClass<RCvnCapturePresetApoEffectImpl, RApoEffectBaseImpl, RCvnCapturePresetApoEffect> {
+public:
+    CVN_CORE_CLASS(RCvnCapturePresetApoEffect)
+    CVN_RCVNCAPTUREPRESETAPOEFFECT_PROPERTIES(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)
+    RCvnCapturePresetApoEffectImpl();
 };
 
 } // namespace CvnAudioCore::AudioDevice::ApoEffect

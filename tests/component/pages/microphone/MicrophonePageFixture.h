@@ -30,11 +30,14 @@ inline const std::string kEffect = "device[Microphone].CvnCaptureBssEffect.";
 class MicrophonePageTest : public CvnTest::PageFrameFixture {
 protected:
     void SetUp() override {
-        StartWithoutMainPage();
+        StartWithoutMainPage(Scenario());
         BareFrame();
         Host().Pump();
         TakeCoreCalls(); // the start-up's
     }
+
+    // The core's scenario the panel starts over; the desktop unless a test says otherwise.
+    virtual std::string Scenario() const { return {}; }
 
     static ref<CvnAudioCore::Testing::RCoreControl> Core() { return CvnAudioCore::Testing::RCoreControl::Get(); }
 

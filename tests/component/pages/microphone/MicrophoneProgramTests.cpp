@@ -54,4 +54,27 @@ expect core device[Microphone].CvnCaptureBssEffect.IsCvnBssConfMode true
     EXPECT_TRUE(InOrder(r.out, {"#ContentFrame1: Gen4MicMavetPage device Microphone"}));
 }
 
+TEST(MicrophoneProgramTest, TheHeadsetAndThePresetMicrophonesShowTheirEffectPages) {
+    auto r = CvnTest::RunHostProgram("--scenario microphones", R"(select RecordingDevicesPageListView 1
+pages
+toggle @"Microphone Noise Suppression"
+set @"Long Distance Recording"#2 15
+core get device[Headset Microphone].CvnCaptureEffect.CvnNoiseSuppression
+core get device[Headset Microphone].CvnCaptureEffect.CvnFfpOutputGain
+select RecordingDevicesPageListView 2
+pages
+click @"Voice Recording"
+core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeDisableAll
+core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecording
+core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecognition
+core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecognitionNarrow
+core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecognitionWide
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(InOrder(r.out, {"#ContentFrame1: CvnMicPage device Headset Microphone", "false", "15",
+                                "#ContentFrame1: CvnMicPresetPage device Preset Microphone", "false", "true", "false",
+                                "false", "false"}));
+}
+
 } // namespace

@@ -24,6 +24,8 @@ struct RestartPage {
 const RestartPage kPages[] = {
     {L"CvnMicBssPage", "@\"Acoustic Echo Cancellation\"", kEffect + "CvnBssAcousticEchoCancellation"},
     {L"Gen4MicMavetPage", "@\"Acoustic Echo Cancellation\"", kEffect + "CvnBssAcousticEchoCancellation"},
+    {L"CvnMicPage", "@\"Acoustic Echo Cancellation\"",
+     "device[Microphone].CvnCaptureEffect.CvnAcousticEchoCancellation"},
 };
 const std::string kNeedsRestart = "device[Microphone].AecNeedsRestart";
 const std::string kRestart = "device[Microphone].RestartRecorder()";
