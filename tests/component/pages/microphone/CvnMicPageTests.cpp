@@ -187,13 +187,14 @@ TEST_F(CvnMicPageTest, WithoutACaptureEffectOnlyTextsAndOneTimeValuesAreSet) {
 TEST_F(CvnMicPageTest, AFailingWriteIsReportedAndTheCoresNextAnnouncementPutsTheSliderBack) {
     Open();
     const std::string member = kCapture + "CvnFfpOutputGain";
-    Run("core fail " + member + " E_FAIL");
+    Run("core fail \"" + member + "\" E_FAIL");
     Run("set @\"Long Distance Recording\"#2 14", true);
     EXPECT_NE(TakeErrors().find("error: 0x80004005"), std::string::npos);
     EXPECT_EQ(CoreText(member), "10") << "the core keeps its value";
     EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{member + " = 14"});
 
-    Run("core fail " + member + " 0\ncore changed " + kCapture.substr(0, kCapture.size() - 1) + " CvnFfpOutputGain");
+    Run("core fail \"" + member + "\" 0\ncore changed \"" + kCapture.substr(0, kCapture.size() - 1) +
+        "\" CvnFfpOutputGain");
     EXPECT_EQ(Value(GainSlider()), "10");
     EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{member + " = 10"}) << "the core's own value, once";
 }
@@ -212,14 +213,14 @@ TEST_F(CvnMicPageTest, AGainOutsideTheCoresRangeIsRefused) {
 }
 
 TEST_F(CvnMicPageTest, AFailingReadWhileOpeningIsReportedAndTheNextVisitShowsThePage) {
-    Run("core fail " + kCapture + "CvnBeamForming E_FAIL");
+    Run("core fail \"" + kCapture + "CvnBeamForming\" E_FAIL");
     EXPECT_THROW(Open(), Platform::Exception) << "the navigation's update raises";
     Host().Pump();
     auto reported = CvnTest::TakeReportedErrors();
     for (const auto& r : reported)
         EXPECT_EQ(r.code, E_FAIL);
 
-    Run("core fail " + kCapture + "CvnBeamForming 0");
+    Run("core fail \"" + kCapture + "CvnBeamForming\" 0");
     Open();
     EXPECT_TRUE(CvnHost::IsShown(Switch(1)));
     EXPECT_EQ(Text("@\"Microphone Effects\""), "Microphone Effects");

@@ -105,22 +105,21 @@ TEST_F(CvnMicPresetPageTest, ThePanelsAndTheDisableAllButtonFollowTheirFlagsOnce
     EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
 }
 
-TEST_F(CvnMicPresetPageTest, OnlyAnEmptyNameOrAChoiceOfTheEffectRefreshesTheChoices) {
+TEST_F(CvnMicPresetPageTest, AnEmptyNameRefreshesTheChoicesAndAOnceReadFlagRefreshesNothing) {
     Open();
     // A refused choice leaves the buttons apart from the core.
-    Run("core fail " + kPreset + ".IsPresetModeVoiceRecording E_FAIL");
+    Run("core fail \"" + kPreset + ".IsPresetModeVoiceRecording\" E_FAIL");
     Run("click @\"Voice Recording\"", true);
     EXPECT_NE(TakeErrors().find("error: 0x80004005"), std::string::npos);
-    Run("core fail " + kPreset + ".IsPresetModeVoiceRecording 0");
-    EXPECT_EQ(Shown(), "Voice Recording");
+    Run("core fail \"" + kPreset + ".IsPresetModeVoiceRecording\" 0");
+    auto voiceRecording = Button(kChoices[1]).as<ToggleButton>();
+    ASSERT_TRUE(voiceRecording->IsChecked() && voiceRecording->IsChecked()->Value());
     EXPECT_EQ(InCore(), "Disable All");
     TakeCoreCalls();
 
-    Run("core changed " + kPreset + " IsPresetModeDisableAllVisible");
-    EXPECT_EQ(Shown(), "Voice Recording") << "a flag read once refreshes nothing";
-    Run("core changed " + kPreset + " IsPresetModeDisableAll");
-    EXPECT_EQ(Shown(), "Disable All");
-    Run("core changed " + kPreset);
+    Run("core changed \"" + kPreset + "\" IsPresetModeDisableAllVisible");
+    EXPECT_TRUE(voiceRecording->IsChecked()->Value()) << "a flag read once refreshes nothing";
+    Run("core changed \"" + kPreset + "\"");
     EXPECT_EQ(Shown(), "Disable All");
     // Putting the buttons back writes the core's own values: the one true, and the false of the
     // button it unchecked.

@@ -59,16 +59,16 @@ TEST(MicrophoneProgramTest, TheHeadsetAndThePresetMicrophonesShowTheirEffectPage
 pages
 toggle @"Microphone Noise Suppression"
 set @"Long Distance Recording"#2 15
-core get device[Headset Microphone].CvnCaptureEffect.CvnNoiseSuppression
-core get device[Headset Microphone].CvnCaptureEffect.CvnFfpOutputGain
+core get "device[Headset Microphone].CvnCaptureEffect.CvnNoiseSuppression"
+core get "device[Headset Microphone].CvnCaptureEffect.CvnFfpOutputGain"
 select RecordingDevicesPageListView 2
 pages
 click @"Voice Recording"
-core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeDisableAll
-core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecording
-core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecognition
-core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecognitionNarrow
-core get device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecognitionWide
+core get "device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeDisableAll"
+core get "device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecording"
+core get "device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecognition"
+core get "device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecognitionNarrow"
+core get "device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceRecognitionWide"
 )");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
