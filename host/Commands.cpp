@@ -12,6 +12,7 @@
 #include "appmodel/CoreApplication.h"
 #include "appmodel/Launcher.h"
 #include "appmodel/ResourceManager.h"
+#include "appmodel/SystemNavigationManagerPreview.h"
 #include "appmodel/UISettings.h"
 #include "runtime/Box.h"
 #include "runtime/Collections.h"
@@ -264,7 +265,8 @@ std::string CommandRunner::CommandList() {
        suspend | resume | notify CODE VALUE [TEXT] | fail PATH CODE | changed PATH [NAME] | calls
        answer PATH [VALUE]       a method's answer from now on (without VALUE: its own again)
   app dialog-flag on|off|get     app rpc-text
-  qualifier KEY VALUE            titlebar HEIGHT RIGHTINSET  accent R G B   window
+  qualifier KEY VALUE            titlebar HEIGHT RIGHTINSET [LEFTINSET]      accent R G B
+  window                         the title bar, theme and activations       window close (CloseAllowed=…)
   get NAME PROP                  expect NAME PROP VALUE      expect core PATH VALUE
   wait MS                        idle                        launches       quit
 NAME: an x:Name or @Text (@"with blanks"), #N for the N-th match, [N] for an item container,
@@ -462,7 +464,8 @@ void CommandRunner::TitleBar(const Args& a) {
     double height = ParseNumber(a.At(1, "a HEIGHT"), "HEIGHT");
     double right = ParseNumber(a.At(2, "a RIGHTINSET"), "RIGHTINSET");
     auto bar = Windows::ApplicationModel::Core::CoreApplication::GetCurrentView()->TitleBar();
-    bar->SetLayoutMetrics(height, bar->SystemOverlayLeftInset(), right);
+    double left = a.words.size() > 3 ? ParseNumber(a.words[3].text, "LEFTINSET") : bar->SystemOverlayLeftInset();
+    bar->SetLayoutMetrics(height, left, right);
 }
 
 void CommandRunner::Accent(const Args& a) {
@@ -476,10 +479,27 @@ void CommandRunner::Accent(const Args& a) {
     Windows::UI::ViewManagement::UISettings::SetAccentColor(c);
 }
 
-void CommandRunner::WindowCommand(const Args&) {
+void CommandRunner::WindowCommand(const Args& a) {
+    if (a.words.size() > 1) {
+        if (a.words[1].text != "close" || a.words.size() > 2) throw CommandError("window [close]");
+        // The user pressed the close button; the window stays, so the script goes on.
+        auto op = Windows::UI::Core::Preview::SystemNavigationManagerPreview::GetForCurrentView()->RequestClose();
+        host_.Pump();
+        if (op->Status() != Windows::Foundation::AsyncStatus::Completed)
+            throw CommandError("the close request is still deferred");
+        out_ << "CloseAllowed=" << (op->GetResults() ? "True" : "False") << '\n';
+        return;
+    }
     using Part = Windows::UI::ViewManagement::ApplicationViewTitleBar::Part;
     auto coreBar = Windows::ApplicationModel::Core::CoreApplication::GetCurrentView()->TitleBar();
+    auto app = Windows::UI::Xaml::Application::Current();
+    bool dark = app && app->RequestedTheme() == Windows::UI::Xaml::ApplicationTheme::Dark;
+    out_ << "Theme=" << (dark ? "Dark" : "Light") << '\n';
     out_ << "ExtendViewIntoTitleBar=" << (coreBar->ExtendViewIntoTitleBar() ? "True" : "False") << '\n';
+    out_ << "TitleBarHeight=" << ValueText(Platform::box(coreBar->Height())).ToUtf8()
+         << " SystemOverlayLeftInset=" << ValueText(Platform::box(coreBar->SystemOverlayLeftInset())).ToUtf8()
+         << " SystemOverlayRightInset=" << ValueText(Platform::box(coreBar->SystemOverlayRightInset())).ToUtf8()
+         << '\n';
     auto bar = Windows::UI::ViewManagement::ApplicationView::GetForCurrentView()->TitleBar();
     static constexpr std::pair<Part, const char*> kButtons[] = {
         {Part::ButtonBackground, "ButtonBackgroundColor"},

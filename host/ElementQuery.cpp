@@ -8,6 +8,7 @@
 #include "xaml/AttachedServices.h"
 #include "xaml/Controls/ItemsControl.h"
 #include "xaml/FrameworkElement.h"
+#include "xaml/Media/Animation/Storyboard.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
 namespace CvnHost {
@@ -170,6 +171,15 @@ ref<UIElement> ItemContainer(const ref<UIElement>& element, int index) {
 
 std::optional<ref<Platform::Object>> ReadProperty(const ref<Platform::Object>& element, const String& name) {
     if (!element) return std::nullopt;
+    // Resources[KEY]: an entry of the element's own resources.
+    if (std::wstring_view n = name.View(); n.starts_with(L"Resources[") && n.ends_with(L"]")) {
+        auto fe = element.try_as<Windows::UI::Xaml::FrameworkElement>();
+        if (!fe) return std::nullopt;
+        ref<Platform::Object> value;
+        auto key = Platform::box(String(n.substr(10, n.size() - 11)));
+        if (!fe->Resources()->TryLookup(key, value)) return std::nullopt;
+        return value;
+    }
     if (auto* m = FrameworkMember(*element, name))
         if (auto v = ReadMember(element, *m)) return v;
     if (auto v = ReadAttached(element, name)) return v;
@@ -196,6 +206,15 @@ String ValueText(const ref<Platform::Object>& value) {
         return shown.IsEmpty() ? TypeLabel(*value) : shown;
     }
     if (auto uri = value.try_as<Windows::Foundation::Uri>()) return uri->AbsoluteUri();
+    if (auto story = value.try_as<Windows::UI::Xaml::Media::Animation::Storyboard>())
+        switch (story->GetCurrentState()) {
+        case Windows::UI::Xaml::Media::Animation::ClockState::Active:
+            return L"Active";
+        case Windows::UI::Xaml::Media::Animation::ClockState::Filling:
+            return L"Filling";
+        case Windows::UI::Xaml::Media::Animation::ClockState::Stopped:
+            return L"Stopped";
+        }
     return Platform::DisplayText(value);
 }
 

@@ -80,6 +80,7 @@ Host::Host(HostSettings settings)
     window_ = Windows::UI::Xaml::Window::CreateForCurrentThread();
     application_ = Platform::make<Windows::UI::Xaml::Application>();
     Windows::UI::Xaml::Application::SetCurrent(application_);
+    if (settings_.darkTheme) application_->RequestedTheme(Windows::UI::Xaml::ApplicationTheme::Dark);
     // The component's types reach the framework through the application's own provider.
     if (settings_.metadataProviders) application_->AddMetadataProvider(Platform::make<AppMetadataProvider>());
     // The application's own converters, which the component's bindings find by key.

@@ -28,6 +28,8 @@ struct HostSettings {
     std::ostream* traceOut = nullptr;
     // Time moves only when the host waits (scripts, tests); otherwise the clock is real.
     bool drivenClock = true;
+    // The application's theme; Light when not set.
+    bool darkTheme = false;
     // Tests only: leave the core library out of the activation registry.
     bool registerCore = true;
     // Tests only: no metadata provider, so the framework knows no page type of the component.

@@ -17,7 +17,10 @@ HostOptions ParseHostOptions(int argc, const char* const* argv) {
             o.scenario = value();
         else if (a == "--script")
             o.script = value();
-        else if (a == "--trace")
+        else if (a == "--theme") {
+            o.theme = value();
+            if (o.theme != "light" && o.theme != "dark") throw std::invalid_argument("--theme takes light or dark");
+        } else if (a == "--trace")
             o.trace = true;
         else if (a == "--protocol")
             o.protocol = value();
@@ -33,7 +36,8 @@ HostOptions ParseHostOptions(int argc, const char* const* argv) {
 }
 
 std::string HostUsage() {
-    return R"(usage: cvn-host [--scenario NAME|FILE] [--script FILE] [--trace] [--protocol PATH | --toast ARG]
+    return R"(usage: cvn-host [--scenario NAME|FILE] [--script FILE] [--trace] [--theme light|dark]
+                [--protocol PATH | --toast ARG]
 
 Starts the audio control panel in a headless window on the audio core stand-in and runs
 commands, one a line, from FILE or standard input ('#' starts a comment). With no input it
@@ -43,6 +47,7 @@ prints the main page's tree and exits.
                         for the effect pages: pelora, zint, kemora, vendors, microphones, sulmar
   --script FILE         commands from FILE (the clock is driven: time moves only with 'wait')
   --trace               print the component's log lines on standard error
+  --theme light|dark    the application's theme, before the first page
   --protocol PATH       start by a protocol activation with that path
   --toast ARG           start by a toast activation with that argument
 

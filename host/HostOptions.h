@@ -9,6 +9,7 @@ struct HostOptions {
     std::string scenario;                // --scenario NAME|FILE; empty: the built-in desktop
     std::string script;                  // --script FILE; empty: standard input
     bool trace = false;                  // --trace
+    std::string theme;                   // --theme light|dark; empty: the application's default
     std::optional<std::string> protocol; // --protocol PATH: start by that activation
     std::optional<std::string> toast;    // --toast ARG
     bool help = false;                   // --help

@@ -122,6 +122,7 @@ std::string DescribeForTree(const ref<UIElement>& element, bool all) {
     Add(line, e, L"Content", NonEmptyString, true);
     Add(line, e, L"Header", NonEmptyString, true);
     Add(line, e, L"Title", NonEmptyString, true);
+    Add(line, e, L"Data", NonNull, true);
     Add(line, e, L"IsChecked", Always, false);
     Add(line, e, L"IsOn", Always, false);
     AddRange(line, e);

@@ -40,6 +40,7 @@ int Run(const CvnHost::HostOptions& options) {
     CvnHost::HostSettings settings;
     settings.scenario = options.scenario;
     settings.traceOut = options.trace ? &std::cerr : nullptr;
+    settings.darkTheme = options.theme == "dark";
     settings.drivenClock = !interactive;
     CvnHost::Host host(settings);
     bool failed = false;

@@ -7,6 +7,8 @@
 #include "xaml/Controls/ContentDialog.h"
 #include "xaml/Controls/Image.h"
 #include "xaml/Markup/MarkupLoader.h"
+#include "xaml/Media/Animation/Storyboard.h"
+#include "appmodel/SystemNavigationManagerPreview.h"
 #include "xaml/Media/Imaging/BitmapSource.h"
 
 namespace {
@@ -206,6 +208,47 @@ TEST_F(HostCommandTest, TypingKeepsTheFocusUntilLeaveAndAHyperlinkClicksByName) 
         Run(miss, true);
         EXPECT_NE(TakeErrors().find("error: no element"), std::string::npos) << miss;
     }
+}
+
+TEST_F(HostCommandTest, ThePathsGeometryAndAStoryboardsStateReadAsText) {
+    auto root = Windows::UI::Xaml::Markup::XamlReader::Load(Platform::String::FromUtf8(R"(
+<StackPanel xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
+            xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml">
+  <Path x:Name="Curve" Data="M 0,0 L 10,5"/>
+  <Path x:Name="Shape" Data="F1 M 1,2 C 3,4 5,6 7,8 Q 1,1 2,2 Z"/>
+  <Border x:Name="Blink">
+    <Border.Resources><Storyboard x:Key="Flash"/></Border.Resources>
+  </Border>
+</StackPanel>)"));
+    Host().Window()->Content(root.as<Windows::UI::Xaml::UIElement>());
+    Host().Pump();
+    EXPECT_EQ(Lines(Run("tree Curve")).front(), "Path #Curve Data=\"M 0,0 L 10,5\"");
+    EXPECT_EQ(Lines(Run("tree Shape")).front(), "Path #Shape Data=\"F1 M 1,2 C 3,4 5,6 7,8 Q 1,1 2,2 Z\"");
+    EXPECT_EQ(Run("get Blink Resources[Flash]"), "Stopped\n");
+    CvnHost::FindElement(Host().Root(), "Blink")
+        .as<Windows::UI::Xaml::FrameworkElement>()
+        ->Resources()
+        ->Lookup(Platform::box(Platform::String(L"Flash")))
+        .as<Windows::UI::Xaml::Media::Animation::Storyboard>()
+        ->Begin();
+    EXPECT_EQ(Run("get Blink Resources[Flash]"), "Active\n");
+    Run("get Blink Resources[Nothing]", true);
+    EXPECT_NE(TakeErrors().find("has no property Resources[Nothing]"), std::string::npos);
+}
+
+TEST_F(HostCommandTest, WindowShowsTheThemeAndTitleBarAndACloseRequestAsksTheHandlers) {
+    Run("titlebar 40 120 60");
+    std::string window = Run("window");
+    EXPECT_NE(window.find("Theme=Light\n"), std::string::npos) << window;
+    EXPECT_NE(window.find("TitleBarHeight=40 SystemOverlayLeftInset=60 SystemOverlayRightInset=120\n"),
+              std::string::npos)
+        << window;
+    EXPECT_EQ(Run("window close"), "CloseAllowed=True\n");
+    auto token = Windows::UI::Core::Preview::SystemNavigationManagerPreview::GetForCurrentView()->CloseRequested(
+        [](auto, auto e) { e->Handled(true); });
+    EXPECT_EQ(Run("window close"), "CloseAllowed=False\n");
+    Windows::UI::Core::Preview::SystemNavigationManagerPreview::GetForCurrentView()->CloseRequested(token);
+    EXPECT_NE(Run("tree").find("TextBlock #Title"), std::string::npos) << "the window stays";
 }
 
 TEST_F(HostCommandTest, WordsKeepQuotesAndCommentsEndTheLine) {

@@ -42,6 +42,15 @@ TEST(HostProgramTest, AFailedCommandIsReportedAndTheScriptGoesOn) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST(HostProgramTest, TheThemeOptionSetsTheApplicationsTheme) {
+    Result r = RunHost("--theme dark", "window\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Theme=Dark\n"), std::string::npos) << r.out;
+    r = RunHost("--theme blue", "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--theme takes light or dark"), std::string::npos) << r.err;
+}
+
 TEST(HostProgramTest, OptionsAreChecked) {
     Result r = RunHost("--help", "");
     EXPECT_EQ(r.status, 0);

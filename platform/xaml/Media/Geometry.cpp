@@ -218,6 +218,46 @@ ref<PathGeometry> PathGeometry::Parse(const String& data) {
     return geometry;
 }
 
+String PathGeometry::ToString() const {
+    std::wstring s;
+    auto word = [&s](std::wstring_view w) {
+        if (!s.empty()) s += L' ';
+        s += w;
+    };
+    auto point = [&](Point p) { word(Windows::Foundation::ToString(p).View()); };
+    auto points = [&](const wchar_t* command, const ref<PointCollection>& ps) {
+        word(command);
+        for (auto& p : ps ? ps->GetMany() : std::vector<Point>{})
+            point(p);
+    };
+    if (FillRule() == FillRule::Nonzero) word(L"F1");
+    for (auto& figure : Figures()->GetMany()) {
+        word(L"M");
+        point(figure->StartPoint());
+        for (auto& segment : figure->Segments()->GetMany()) {
+            if (auto l = segment.try_as<LineSegment>()) {
+                word(L"L");
+                point(l->Point());
+            } else if (auto c = segment.try_as<BezierSegment>()) {
+                word(L"C");
+                point(c->Point1());
+                point(c->Point2());
+                point(c->Point3());
+            } else if (auto q = segment.try_as<QuadraticBezierSegment>()) {
+                word(L"Q");
+                point(q->Point1());
+                point(q->Point2());
+            } else if (auto pl = segment.try_as<PolyLineSegment>()) {
+                points(L"L", pl->Points());
+            } else if (auto pb = segment.try_as<PolyBezierSegment>()) {
+                points(L"C", pb->Points());
+            }
+        }
+        if (figure->IsClosed()) word(L"Z");
+    }
+    return String(std::move(s));
+}
+
 namespace {
 void RegisterTypes(Markup::Details::XamlTypeRegistry& r) {
     r.RegisterEnum<FillRule>(L"Windows.UI.Xaml.Media.FillRule",

@@ -103,6 +103,8 @@ public:
     // The path markup ("M 0,0 L 10,10 C … Z", absolute and relative commands M L H V C Q Z, and
     // a leading F0/F1). InvalidArgumentException for anything else (arcs included).
     static Platform::ref<PathGeometry> Parse(const Platform::String& data);
+    // The same markup, absolute: "M 0,0 L 10,5 Z" (F1 first for Nonzero).
+    Platform::String ToString() const override;
 };
 
 class CVN_API RectangleGeometry final : public Platform::Implements<RectangleGeometry, Geometry> {
