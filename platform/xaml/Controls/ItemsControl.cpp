@@ -1,6 +1,7 @@
 #include "xaml/Controls/ItemsControl.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "runtime/Exception.h"
 #include "xaml/Controls/ContentControl.h"
@@ -96,15 +97,29 @@ void ItemCollection::Apply(Change change, uint32_t index, ref<Platform::Object> 
     case Change::Reset:
         break;
     }
-    if (owner_) owner_->ItemsChanged(change, index);
+    // The owner keeps its containers in step even when preparing one raises; listeners still
+    // hear of the change before the failure goes on to whoever made it.
+    std::exception_ptr failed;
+    try {
+        if (owner_) owner_->ItemsChanged(change, index);
+    } catch (...) {
+        failed = std::current_exception();
+    }
     Raise(change, index);
+    if (failed) std::rethrow_exception(failed);
 }
 
 void ItemCollection::Replace(std::vector<ref<Platform::Object>> items) {
     if (owner_) owner_->ItemsChanged(CollectionChange::Reset, 0); // clears the old containers first
     items_ = std::move(items);
-    if (owner_) owner_->ItemsChanged(CollectionChange::Reset, UINT32_MAX); // makes the new ones
+    std::exception_ptr failed;
+    try {
+        if (owner_) owner_->ItemsChanged(CollectionChange::Reset, UINT32_MAX); // makes the new ones
+    } catch (...) {
+        failed = std::current_exception();
+    }
     Raise(Change::Reset, 0);
+    if (failed) std::rethrow_exception(failed);
 }
 
 void ItemCollection::Raise(Change change, uint32_t index) {
@@ -189,6 +204,7 @@ ref<DependencyObject> ItemsControl::ContainerFromItem(const ref<Platform::Object
 
 int32_t ItemsControl::IndexFromContainer(const ref<DependencyObject>& container) const {
     CheckAccess();
+    if (!container) return -1;
     for (size_t i = 0; i < containers_.size(); ++i)
         if (ref<DependencyObject>(containers_[i].container) == container) return static_cast<int32_t>(i);
     return -1;
@@ -199,19 +215,29 @@ ref<Platform::Object> ItemsControl::ItemFromContainer(const ref<DependencyObject
     return i < 0 ? nullptr : items_->GetAt(static_cast<uint32_t>(i));
 }
 
+size_t ItemsControl::PanelIndexOf(size_t index) const {
+    return static_cast<size_t>(std::count_if(containers_.begin(),
+                                             containers_.begin() + static_cast<std::ptrdiff_t>(index),
+                                             [](const Realized& r) { return static_cast<bool>(r.container); }));
+}
+
 void ItemsControl::Realize(uint32_t index) {
+    // The entry comes first, so the containers match the items whatever the steps below raise;
+    // an item whose container could not be made has none (ContainerFromIndex answers null).
     auto item = items_->items_[index];
+    containers_.insert(containers_.begin() + index, Realized{nullptr, item});
     ref<DependencyObject> container =
         IsItemItsOwnContainerOverride(item) ? item.as<DependencyObject>() : GetContainerForItemOverride();
     auto element = container.as<UIElement>();
-    containers_.insert(containers_.begin() + index, Realized{element, item});
-    panel_->Children()->InsertAt(index, element);
+    containers_[index].container = element;
+    panel_->Children()->InsertAt(static_cast<uint32_t>(PanelIndexOf(index)), element);
     PrepareContainerForItemOverride(container, item);
 }
 
 void ItemsControl::Unrealize(uint32_t index) {
     auto gone = containers_[index];
     containers_.erase(containers_.begin() + index);
+    if (!gone.container) return;
     uint32_t at;
     if (panel_->Children()->IndexOf(gone.container, at)) panel_->Children()->RemoveAt(at);
     ClearContainerForItemOverride(gone.container, gone.item);
@@ -219,28 +245,40 @@ void ItemsControl::Unrealize(uint32_t index) {
 
 void ItemsControl::ItemsChanged(ItemCollection::Change change, uint32_t index) {
     ref<ItemsControl> keep(this);
+    // Every step runs even when one raises (the first failure is raised at the end), so the
+    // containers and the selection stay in step with the items.
+    std::exception_ptr failed;
+    auto step = [&](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+            if (!failed) failed = std::current_exception();
+        }
+    };
     switch (change) {
     case CollectionChange::ItemInserted:
-        Realize(index);
+        step([&] { Realize(index); });
         break;
     case CollectionChange::ItemRemoved:
-        Unrealize(index);
+        step([&] { Unrealize(index); });
         break;
     case CollectionChange::ItemChanged:
-        Unrealize(index);
-        Realize(index);
+        step([&] { Unrealize(index); });
+        step([&] { Realize(index); });
         break;
     case CollectionChange::Reset:
         if (index != UINT32_MAX) { // the old items go
             while (!containers_.empty())
-                Unrealize(static_cast<uint32_t>(containers_.size() - 1));
+                step([&] { Unrealize(static_cast<uint32_t>(containers_.size() - 1)); });
+            if (failed) std::rethrow_exception(failed);
             return;
         }
         for (uint32_t i = 0; i < items_->Size(); ++i)
-            Realize(i);
+            step([&] { Realize(i); });
         break;
     }
-    OnItemsChanged(change, change == CollectionChange::Reset ? 0 : index);
+    step([&] { OnItemsChanged(change, change == CollectionChange::Reset ? 0 : index); });
+    if (failed) std::rethrow_exception(failed);
 }
 
 void ItemsControl::RebuildPanel() {
@@ -253,7 +291,7 @@ void ItemsControl::RebuildPanel() {
     }
     panel_ = panel;
     for (auto& c : containers_)
-        panel_->Children()->Append(c.container);
+        if (c.container) panel_->Children()->Append(c.container);
     InsertVisualChild(SIZE_MAX, panel_, this);
 }
 
@@ -341,7 +379,7 @@ void ItemsControl::OnDependencyPropertyChanged(const ref<DependencyProperty>& dp
         RebuildPanel();
     } else if (dp == ItemTemplateProperty()) {
         for (auto& c : containers_)
-            PrepareContainerForItemOverride(c.container, c.item);
+            if (c.container) PrepareContainerForItemOverride(c.container, c.item);
     }
 }
 

@@ -79,7 +79,9 @@ private:
 // A container is the item itself when the item is one (an element in ItemsControl, a
 // ListViewItem in a ListView …); otherwise a new one, whose Content and DataContext are the
 // item and whose ContentTemplate is ItemTemplate (its template root gets the item as its
-// DataContext). A removed item's container is cleared and dropped.
+// DataContext). A removed item's container is cleared and dropped. When making or preparing a
+// container raises, the containers still follow the items and the failure goes to the raiser
+// of the change.
 class CVN_API ItemsControl : public Platform::Implements<ItemsControl, Control> {
 public:
     CVN_TYPE("Windows.UI.Xaml.Controls.ItemsControl")
@@ -120,6 +122,7 @@ private:
     void ItemsChanged(ItemCollection::Change change, uint32_t index);
     void Realize(uint32_t index);
     void Unrealize(uint32_t index);
+    size_t PanelIndexOf(size_t index) const; // where the container of item index goes in the panel
     void RebuildPanel();
     void AttachSource(const Platform::ref<Platform::Object>& source);
     void DetachSource();

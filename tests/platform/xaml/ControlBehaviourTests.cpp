@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "XamlTestSupport.h"
+#include "support/ReportedErrors.h"
 #include "appmodel/RandomAccessStream.h"
 #include "runtime/Collections.h"
 #include "xaml/Controls/Button.h"
@@ -130,6 +131,36 @@ TEST_F(ControlBehaviourTest, ListViewsDriveTemplatePhasesAndRecycleContainersWho
     EXPECT_EQ(DisplayText(container->Content()), L"b");
 }
 
+TEST_F(ControlBehaviourTest, ContainersFollowTheItemsWhenPreparingOneRaises) {
+    auto list = Show(make<ListView>());
+    // A template binding whose getter fails, as a core read can while a device list is built.
+    list->ContainerContentChanging([](auto, ref<ContainerContentChangingEventArgs> e) {
+        if (!e->InRecycleQueue() && DisplayText(e->Item()).View().starts_with(L"bad")) throw FailureException();
+    });
+    auto inStep = [&] {
+        ASSERT_EQ(list->ItemsPanelRoot()->Children()->Size(), list->Items()->Size());
+        for (uint32_t i = 0; i < list->Items()->Size(); ++i) {
+            auto container = list->ContainerFromIndex(static_cast<int32_t>(i)).as<ListViewItem>();
+            EXPECT_EQ(DisplayText(container->Content()), DisplayText(list->Items()->GetAt(i))) << i;
+            EXPECT_EQ(list->IndexFromContainer(container), static_cast<int32_t>(i));
+        }
+    };
+    auto items = Strings({L"a", L"bad1", L"c"});
+    EXPECT_THROW(list->ItemsSource(items), FailureException) << "the failure reaches the one who set the source";
+    inStep();
+    list->SelectedIndex(2);
+    EXPECT_THROW(items->InsertAt(0, L"bad2"), FailureException);
+    inStep();
+    EXPECT_EQ(list->SelectedIndex(), 3) << "the selection follows its item past a failed insertion";
+    items->RemoveAt(3); // past the point where a container could go missing
+    items->RemoveAt(2);
+    EXPECT_THROW(items->SetAt(0, L"bad3"), FailureException);
+    inStep();
+    items->Append(L"d");
+    inStep();
+    EXPECT_EQ(list->Items()->Size(), 3u);
+}
+
 TEST_F(ControlBehaviourTest, ListViewChoiceRaisesItemClickThenSelects) {
     auto list = Show(make<ListView>());
     list->ItemsSource(Strings({L"a", L"b"}));
@@ -201,6 +232,21 @@ TEST_F(ControlBehaviourTest, KeysTunnelThenBubbleAndAHandledPreviewStopsOrdinary
     Simulate::PressKey(VirtualKey::A, button);
     EXPECT_EQ(log, (Log{"panel PreviewKeyDown", "button PreviewKeyDown", "button KeyDown"}));
     EXPECT_THROW(button->AddHandler(UIElement::TappedEvent(), handledToo, true), InvalidArgumentException);
+}
+
+TEST_F(ControlBehaviourTest, ARoutedHandlerDroppedForTheDisconnectedErrorIsReported) {
+    auto button = Show(make<Button>());
+    int calls = 0;
+    button->Tapped([&](auto, auto) {
+        ++calls;
+        throw DisconnectedException();
+    });
+    Simulate::Tap(button);
+    Simulate::Tap(button);
+    EXPECT_EQ(calls, 1) << "the platform's rule: the handler is gone";
+    auto reported = CvnTest::TakeReportedErrors();
+    ASSERT_EQ(reported.size(), 1u) << "but not silently";
+    EXPECT_EQ(reported[0].code, RPC_E_DISCONNECTED);
 }
 
 TEST_F(ControlBehaviourTest, FocusMovesAtOnceAndItsEventsFollowOnTheDispatcher) {
