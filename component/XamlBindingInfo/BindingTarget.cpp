@@ -30,7 +30,7 @@ void HookLostFocus(const ref<DependencyObject>& element, const ref<DependencyPro
     element.as<Windows::UI::Xaml::UIElement>()->LostFocus(
         [weakTracking, weakElement, row](ref<Platform::Object>, ref<Windows::UI::Xaml::RoutedEventArgs>) {
             auto tracker = weakTracking.lock();
-            if (!tracker) throw Platform::DisconnectedException();
+            if (!tracker) throw Platform::TargetGoneException();
             if (auto e = weakElement.lock()) tracker->TwoWayChanged(row, e);
         });
 }

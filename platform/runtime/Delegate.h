@@ -12,8 +12,8 @@ namespace Platform {
 template <class Sig> class Delegate;
 
 // A callable handler. Bound to an object weakly (Delegate(weak, &T::Method) or Delegate::Weak),
-// it does nothing once the object is gone but raise DisconnectedException, which tells an event
-// source to drop it. While it runs, the target is held strongly.
+// it does nothing once the object is gone but raise TargetGoneException (the disconnected
+// error), which tells an event source to drop it. While it runs, the target is held strongly.
 template <class R, class... A> class Delegate<R(A...)> {
 public:
     using Signature = R(A...);
@@ -36,7 +36,7 @@ public:
         weak<T> w(target);
         return Delegate([w, method](A... a) -> R {
             ref<T> s = w.lock();
-            if (!s) throw DisconnectedException();
+            if (!s) throw TargetGoneException();
             return (s.get()->*method)(std::forward<A>(a)...);
         });
     }
@@ -47,7 +47,7 @@ public:
         weak<T> w(target);
         return Delegate([w, f = std::move(f)](A... a) mutable -> R {
             ref<T> s = w.lock();
-            if (!s) throw DisconnectedException();
+            if (!s) throw TargetGoneException();
             return f(s.get(), std::forward<A>(a)...);
         });
     }

@@ -31,7 +31,8 @@ CVN_API int64_t NextEventToken() noexcept;
 // Raising copies the list under the shared lock and calls the handlers outside it, so handlers
 // may add and remove handlers (and navigate) while it runs: one added during a raise is not
 // called by it, one removed during it may still be. A handler that answers the disconnected
-// error is dropped and the raise goes on; any other failure propagates to the raiser.
+// error is dropped and the raise goes on (reported unless its target is gone); any other failure
+// propagates to the raiser.
 template <class D> class Event {
 public:
     Event() = default;
@@ -88,7 +89,7 @@ private:
             try {
                 handler(args...);
             } catch (const Exception& e) {
-                if (!IsDisconnectedCode(e.HResult())) throw;
+                if (!DropsDisconnectedHandler(e, "an event handler dropped for the disconnected error")) throw;
                 const_cast<Event*>(this)->remove(EventRegistrationToken{token});
             }
         }

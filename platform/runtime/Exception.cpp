@@ -4,6 +4,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "runtime/ErrorReport.h"
+
 namespace Platform {
 
 namespace {
@@ -40,6 +42,15 @@ CVN_DEFINE_EXCEPTION(AccessDeniedException, E_ACCESSDENIED)
 CVN_DEFINE_EXCEPTION(OutOfMemoryException, E_OUTOFMEMORY)
 CVN_DEFINE_EXCEPTION(InvalidArgumentException, E_INVALIDARG)
 #undef CVN_DEFINE_EXCEPTION
+
+TargetGoneException::TargetGoneException() : DisconnectedException(L"the handler's target is gone") {}
+TargetGoneException::~TargetGoneException() = default;
+
+bool DropsDisconnectedHandler(const Exception& e, const char* source) noexcept {
+    if (!IsDisconnectedCode(e.HResult())) return false;
+    if (!dynamic_cast<const TargetGoneException*>(&e)) ReportUnhandledException(std::current_exception(), source);
+    return true;
+}
 
 COMException::COMException(HRESULT hr) : Exception(hr) {}
 COMException::COMException(HRESULT hr, String message) : Exception(hr, std::move(message)) {}

@@ -73,6 +73,15 @@ CVN_DECLARE_EXCEPTION(OutOfMemoryException, E_OUTOFMEMORY)
 CVN_DECLARE_EXCEPTION(InvalidArgumentException, E_INVALIDARG)
 #undef CVN_DECLARE_EXCEPTION
 
+// What a handler bound weakly raises once its target is gone: the disconnected error, which an
+// event source takes as "drop me" without a word. A live handler that raises the disconnected
+// error itself (a call it made failed so) is dropped as well, but reported.
+class CVN_API TargetGoneException final : public DisconnectedException {
+public:
+    TargetGoneException();
+    ~TargetGoneException() override;
+};
+
 // Any other failed code.
 class CVN_API COMException : public Exception {
 public:
@@ -101,6 +110,11 @@ template <class F> HRESULT InvokeAtBoundary(F&& f) noexcept {
 
 // True for the codes an event source treats as "this handler is gone".
 inline bool IsDisconnectedCode(HRESULT hr) noexcept { return hr == RPC_E_DISCONNECTED || hr == JSCRIPT_E_CANTEXECUTE; }
+
+// Called by an event source inside the catch of what a handler raised: true when the handler is
+// to be dropped (a disconnected code). A drop that is not a gone target's goes to the
+// unhandled-error reporting, so no handler disappears unnoticed. False: the failure is the raiser's.
+CVN_API bool DropsDisconnectedHandler(const Exception& e, const char* source) noexcept;
 
 } // namespace Platform
 

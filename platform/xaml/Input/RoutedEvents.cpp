@@ -81,7 +81,8 @@ void RunHandlers(const ref<UIElement>& element, const ref<RoutedEvent>& e, const
         try {
             entry.invoke(sender, args);
         } catch (const Platform::Exception& ex) {
-            if (!Platform::IsDisconnectedCode(ex.HResult())) throw;
+            if (!Platform::DropsDisconnectedHandler(ex, "a routed event handler dropped for the disconnected error"))
+                throw;
             store->Remove(e.get(), entry.token);
         }
     }

@@ -6,6 +6,7 @@
 
 #include "runtime/Delegate.h"
 #include "runtime/Event.h"
+#include "support/ReportedErrors.h"
 
 using namespace Platform;
 
@@ -65,9 +66,31 @@ TEST(EventTest, DisconnectedCodesAreDroppedOtherFailuresPropagate) {
     ev.raise(nullptr, 1);
     EXPECT_EQ(ev.size(), 2u);
     EXPECT_EQ(later, 1);
+    EXPECT_EQ(CvnTest::TakeReportedErrors().size(), 1u) << "a live handler's drop is reported";
     EXPECT_THROW(ev.raise(nullptr, 2), ObjectDisposedException);
     EXPECT_EQ(later, 1) << "a failure stops the raise";
     EXPECT_EQ(ev.size(), 2u) << "and its handler stays";
+}
+
+TEST(EventTest, ALiveHandlerDroppedForTheDisconnectedErrorIsReportedOnce) {
+    // A handler whose call into a peer fails with the disconnected error is gone for good, as on
+    // the real platform; unlike a gone target's, its drop never goes unnoticed.
+    Event<Handler> ev;
+    auto target = make<Sender>();
+    int calls = 0;
+    ev.add(Handler::WeakLambda(target.get(), [&](Sender*, ref<Object>, int) {
+        ++calls;
+        throw DisconnectedException(L"the service went away");
+    }));
+    ev.raise(nullptr, 1);
+    ev.raise(nullptr, 2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ev.empty());
+    auto reported = CvnTest::TakeReportedErrors();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].code, RPC_E_DISCONNECTED);
+    EXPECT_NE(reported[0].message.find("the service went away"), std::string::npos);
+    EXPECT_NE(reported[0].where.find("dropped"), std::string::npos);
 }
 
 TEST(EventTest, AddedDuringARaiseWaitsForTheNextRemovedIsGoneAfterIt) {
