@@ -264,6 +264,7 @@ std::string CommandRunner::CommandList() {
   core get PATH | set PATH VALUE | plug JACK | unplug JACK | add-device JSON | remove-device NAME
        suspend | resume | notify CODE VALUE [TEXT] | fail PATH CODE | changed PATH [NAME] | calls
        answer PATH [VALUE]       a method's answer from now on (without VALUE: its own again)
+       thread on|off             service and driver events on the core's own thread (off: the caller's)
   app dialog-flag on|off|get     app rpc-text
   qualifier KEY VALUE            titlebar HEIGHT RIGHTINSET [LEFTINSET]      accent R G B
   window                         the title bar, theme and activations       window close (CloseAllowed=…)
@@ -403,10 +404,15 @@ void CommandRunner::Core(const Args& a) {
         out_ << core->AddDevice(Wide(json)).ToUtf8() << '\n';
     } else if (sub == "remove-device") {
         core->RemoveDevice(Wide(a.At(2, "a NAME")));
+    } else if (sub == "thread") {
+        // The service and driver events from the core's own thread, as the real core raises them.
+        core->RaiseOnCoreThread(ParseOnOff(a.At(2, "on or off")));
     } else if (sub == "suspend") {
         core->SuspendService();
+        core->WaitForCoreThread();
     } else if (sub == "resume") {
         core->ResumeService();
+        core->WaitForCoreThread();
     } else if (sub == "notify") {
         auto code = static_cast<int32_t>(ParseInteger(a.At(2, "a CODE"), "CODE"));
         auto value = static_cast<int32_t>(ParseInteger(a.At(3, "a VALUE"), "VALUE"));

@@ -127,11 +127,15 @@ public:
 
     // The page's bindings object (null for a page without bindings, or before the markup loads).
     Platform::ref<XamlBindingInfo::XamlBindings> GetBindings() const noexcept { return Bindings; }
+    // On the page's thread only: from another (a core event raised off the UI thread) they fail
+    // with the wrong-thread error before the bindings are touched.
     void UpdateBindings() {
+        this->CheckAccess();
         ThrowIfClosed();
         if (Bindings) Bindings->Update();
     }
     void StopTrackingBindings() {
+        this->CheckAccess();
         ThrowIfClosed();
         if (Bindings) Bindings->StopTracking();
     }

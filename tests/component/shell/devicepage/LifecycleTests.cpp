@@ -2,6 +2,7 @@
 // shown, and a navigation parameter that is no endpoint.
 #include "DevicePageFixture.h"
 #include "runtime/Box.h"
+#include "support/ReportedErrors.h"
 
 namespace DevicePageTests {
 namespace {
@@ -63,6 +64,27 @@ TEST_F(LifecycleTest, TheServicesResumeRefreshesTheShownPageOnly) {
     Core()->ResumeService();
     Host().Pump();
     EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+}
+
+TEST_F(LifecycleTest, AResumeRaisedOffTheUiThreadFailsWithTheWrongThreadErrorAndChangesNothing) {
+    auto speakers = Open("Speakers");
+    Core()->SetText(L"device[Speakers].EarProtectionSupport", L"true");
+    Host().Pump();
+    Core()->RaiseOnCoreThread(true);
+    Core()->SuspendService();
+    Core()->ResumeService();
+    Core()->WaitForCoreThread();
+    Core()->RaiseOnCoreThread(false);
+    Host().Pump();
+    auto reported = CvnTest::TakeReportedErrors();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].code, RPC_E_WRONG_THREAD);
+    EXPECT_FALSE(Showing(speakers, "Ear Protection")) << "nothing was updated off the UI thread";
+    // The page still listens: the next resume on the UI thread updates it.
+    Core()->SuspendService();
+    Core()->ResumeService();
+    Host().Pump();
+    EXPECT_TRUE(Showing(speakers, "Ear Protection"));
 }
 
 TEST_F(LifecycleTest, AParameterThatIsNoEndpointLeavesThePageEmpty) {
