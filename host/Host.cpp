@@ -97,8 +97,11 @@ Host::Host(HostSettings settings)
 }
 
 Host::~Host() {
-    // The pages go first, on this thread, while the dispatcher still runs their unloading.
+    // The pages go first, on this thread, while the dispatcher still runs their unloading; then
+    // the App, whose destructor logs and unregisters the trace provider.
     if (window_) window_->Close();
+    if (dispatcher_) dispatcher_->RunUntilIdle();
+    app_ = nullptr;
     if (dispatcher_) {
         dispatcher_->RunUntilIdle();
         if (coreHasDispatcher_)
@@ -136,7 +139,10 @@ CvnAudioComponent::__IAppStatics& Host::App() {
 HRESULT Host::Start(const StartActivation& start) {
     using Kind = StartActivation::Kind;
     auto& app = App();
-    HRESULT hr = app.Init();
+    HRESULT hr = Platform::InvokeAtBoundary([&] {
+        app_ = ref<Platform::Object>(statics_).as<Windows::Foundation::IActivationFactory>()->ActivateInstance();
+    });
+    if (SUCCEEDED(hr)) hr = app.Init();
     if (SUCCEEDED(hr)) {
         switch (start.kind) {
         case Kind::ShowMainPage:

@@ -55,6 +55,7 @@ public:
 
     const std::vector<std::string>& SetupErrors() const { return setupErrors_; }
 
+    // Makes the component's App object (released at teardown, after the window and its pages),
     // App::Init, then the start activation; then the dispatcher is pumped. The first failed
     // result code, or S_OK.
     HRESULT Start(const StartActivation& start = {});
@@ -88,6 +89,7 @@ private:
     Platform::ref<Windows::UI::Xaml::Window> window_;
     Platform::ref<Windows::UI::Xaml::Application> application_;
     Platform::ref<CvnAudioComponent::__IAppStatics> statics_;
+    Platform::ref<Platform::Object> app_; // the component's App, held as the host application holds it
 };
 
 // Throws CommandError naming what failed for a failed result code.

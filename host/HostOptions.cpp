@@ -26,6 +26,8 @@ HostOptions ParseHostOptions(int argc, const char* const* argv) {
             o.protocol = value();
         else if (a == "--toast")
             o.toast = value();
+        else if (a == "--census")
+            o.census = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else
@@ -37,7 +39,7 @@ HostOptions ParseHostOptions(int argc, const char* const* argv) {
 
 std::string HostUsage() {
     return R"(usage: cvn-host [--scenario NAME|FILE] [--script FILE] [--trace] [--theme light|dark]
-                [--protocol PATH | --toast ARG]
+                [--protocol PATH | --toast ARG] [--census]
 
 Starts the audio control panel in a headless window on the audio core stand-in and runs
 commands, one a line, from FILE or standard input ('#' starts a comment). With no input it
@@ -50,6 +52,8 @@ prints the main page's tree and exits.
   --theme light|dark    the application's theme, before the first page
   --protocol PATH       start by a protocol activation with that path
   --toast ARG           start by a toast activation with that argument
+  --census              after quit, print DllCanUnloadNow's answer and each object of the
+                        component still alive ("census: alive CLASS")
 
 The exit status is 1 when a command failed (it printed 'error: ...' on standard error), else 0.
 Type 'help' at the prompt for the commands.

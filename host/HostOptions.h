@@ -12,6 +12,7 @@ struct HostOptions {
     std::string theme;                   // --theme light|dark; empty: the application's default
     std::optional<std::string> protocol; // --protocol PATH: start by that activation
     std::optional<std::string> toast;    // --toast ARG
+    bool census = false;                 // --census: list the component's objects left after quit
     bool help = false;                   // --help
 };
 

@@ -10,7 +10,9 @@
 #include "Host.h"
 #include "HostOptions.h"
 #include "HostTree.h"
+#include "runtime/Activation.h"
 #include "runtime/ErrorReport.h"
+#include "runtime/ObjectCensus.h"
 
 namespace {
 
@@ -23,26 +25,20 @@ void ReportError(const Platform::ReportedError& e) {
     std::cerr << "error: unhandled in " << e.where << ": " << CvnHost::ResultText(e.code) << " " << e.message << '\n';
 }
 
-int Run(const CvnHost::HostOptions& options) {
-    std::ifstream script;
-    std::istream* in = &std::cin;
-    if (!options.script.empty()) {
-        script.open(options.script);
-        if (!script) {
-            std::cerr << "error: cannot read the script " << options.script << '\n';
-            return 1;
-        }
-        in = &script;
-    }
-    // A person at a terminal gets real time; a script, whether a file or piped in, the driven clock.
-    bool interactive = options.script.empty() && isatty(STDIN_FILENO);
+// After the host is gone: what the component's DllCanUnloadNow answers and which of its objects
+// are still alive.
+void PrintCensus(const std::string& componentLibrary) {
+    HRESULT hr = Windows::Foundation::LibraryCanUnloadNow(componentLibrary);
+    std::cout << "census: DllCanUnloadNow " << (hr == S_OK ? "S_OK" : hr == S_FALSE ? "S_FALSE" : "failed") << '\n';
+    for (const auto& name : Platform::Census::LiveClassNames())
+        if (name.View().starts_with(L"CvnAudioComponent.")) std::cout << "census: alive " << name.ToUtf8() << '\n';
+}
 
-    CvnHost::HostSettings settings;
-    settings.scenario = options.scenario;
-    settings.traceOut = options.trace ? &std::cerr : nullptr;
-    settings.darkTheme = options.theme == "dark";
-    settings.drivenClock = !interactive;
+// The panel from start to quit; the host, its window, pages and App are gone when it returns.
+int Session(const CvnHost::HostOptions& options, const CvnHost::HostSettings& settings, std::istream& in,
+            bool interactive, std::string& componentLibrary) {
     CvnHost::Host host(settings);
+    componentLibrary = host.ComponentLibrary();
     bool failed = false;
     for (auto& e : host.SetupErrors()) {
         std::cerr << "error: " << e << '\n';
@@ -70,12 +66,37 @@ int Run(const CvnHost::HostOptions& options) {
     std::string line;
     while (!runner.QuitRequested()) {
         if (interactive) std::cout << "cvn> " << std::flush;
-        if (!std::getline(*in, line)) break;
+        if (!std::getline(in, line)) break;
         if (line.find_first_not_of(" \t\r") != std::string::npos) ranAny = true;
         runner.Run(line);
     }
     if (!ranAny && !interactive) printTree();
     return failed || runner.Failed() || gReportedErrors ? 1 : 0;
+}
+
+int Run(const CvnHost::HostOptions& options) {
+    std::ifstream script;
+    std::istream* in = &std::cin;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            std::cerr << "error: cannot read the script " << options.script << '\n';
+            return 1;
+        }
+        in = &script;
+    }
+    // A person at a terminal gets real time; a script, whether a file or piped in, the driven clock.
+    bool interactive = options.script.empty() && isatty(STDIN_FILENO);
+
+    CvnHost::HostSettings settings;
+    settings.scenario = options.scenario;
+    settings.traceOut = options.trace ? &std::cerr : nullptr;
+    settings.darkTheme = options.theme == "dark";
+    settings.drivenClock = !interactive;
+    std::string componentLibrary;
+    int status = Session(options, settings, *in, interactive, componentLibrary);
+    if (options.census) PrintCensus(componentLibrary);
+    return status;
 }
 
 } // namespace
@@ -92,6 +113,7 @@ int main(int argc, char** argv) {
         std::cout << CvnHost::HostUsage();
         return 0;
     }
+    if (options.census) Platform::Census::Start(); // before the first object
     Platform::SetErrorReporter(&ReportError);
     int status = Run(options);
     Platform::SetErrorReporter(nullptr);

@@ -1,12 +1,53 @@
 #include "runtime/Object.h"
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <unordered_set>
+
 #include "runtime/Exception.h"
+#include "runtime/ObjectCensus.h"
 
 namespace Platform {
 
-Object::Object() : block_(new Details::WeakBlock) { block_->object = this; }
+namespace {
+std::atomic<bool> gCensus{false};
+std::mutex& CensusLock() {
+    static auto* m = new std::mutex; // outlives every object, even those of static destructors
+    return *m;
+}
+std::unordered_set<const Object*>& CensusList() {
+    static auto* s = new std::unordered_set<const Object*>;
+    return *s;
+}
+} // namespace
+
+namespace Census {
+void Start() { gCensus.store(true); }
+bool Started() noexcept { return gCensus.load(); }
+std::vector<String> LiveClassNames() {
+    std::vector<String> names;
+    std::lock_guard l(CensusLock());
+    for (const Object* o : CensusList())
+        names.push_back(o->GetRuntimeClassName());
+    std::sort(names.begin(), names.end(), [](const String& a, const String& b) { return a.View() < b.View(); });
+    return names;
+}
+} // namespace Census
+
+Object::Object() : block_(new Details::WeakBlock) {
+    block_->object = this;
+    if (gCensus.load(std::memory_order_relaxed)) {
+        std::lock_guard l(CensusLock());
+        CensusList().insert(this);
+    }
+}
 
 Object::~Object() {
+    if (gCensus.load(std::memory_order_relaxed)) {
+        std::lock_guard l(CensusLock());
+        CensusList().erase(this);
+    }
     // A constructor that threw leaves the construction reference behind; weak references must
     // not resolve to the freed object.
     block_->strong.store(0, std::memory_order_release);
