@@ -179,6 +179,12 @@ TEST_F(CoreTest, MalformedScenariosAreRejectedWithPlaceAndReason) {
          "/devices/1/IsDefaultDevice", "a second default"},
         {R"({ "jacks": [ { "id": "j", "panel": "side" } ] })", "/jacks/0/panel", "expected \"digital\""},
         {R"([ 1, 2 ])", "/", "expected an object"},
+        // Refused before any value is built: numbers past a double, nesting past a handful of levels.
+        {R"({ "skin": { "IsHalvorEdition": 1e400 } })", "line 1, column 32", "the number 1e400 is beyond the range"},
+        {"{ \"devices\": [ { " + device + R"(, "Volume": -2E+999 } ] })", "line 1, column 99", "beyond the range"},
+        {"{ \"skin\": " + std::string(100000, '[') + std::string(100000, ']') + " }", "line 1, column 26",
+         "nested deeper than 16 levels"},
+        {"{ \"skin\": // [[[[[[[[[[[[[[[[[[[[\n { \"a\": \"[[[[[[[[[[[[[[[[[[[[\" } }", "/skin/a", "no member"},
     };
 
     // The state before a rejected load stays, untouched.
@@ -197,6 +203,40 @@ TEST_F(CoreTest, MalformedScenariosAreRejectedWithPlaceAndReason) {
     }
     EXPECT_EQ(control->ScenarioName(), L"desktop");
     EXPECT_FLOAT_EQ(DeviceNamed(L"Speakers")->Volume(), 0.125f);
+}
+
+TEST_F(CoreTest, ScenarioFilesThatAreNoFilesOrTooLargeAreRefusedUnread) {
+    auto big = std::filesystem::temp_directory_path() / "cvn-core-big-scenario-test.json";
+    std::ofstream(big) << "{}";
+    std::filesystem::resize_file(big, (16u << 20) + 1); // sparse: nothing is written
+    const std::pair<std::string, const char*> cases[] = {
+        {"/dev/zero", "/dev/zero: not a regular file"},
+        {std::filesystem::temp_directory_path().string() + "/", "not a regular file"},
+        {big.string(), "larger than 16 MiB"},
+    };
+    for (auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        try {
+            control->LoadScenario(W(path));
+            ADD_FAILURE() << "accepted";
+        } catch (const Platform::InvalidArgumentException& e) {
+            EXPECT_NE(e.Message().ToUtf8().find(reason), std::string::npos) << e.Message().ToUtf8();
+        }
+    }
+    std::filesystem::remove(big);
+    EXPECT_EQ(control->ScenarioName(), L"desktop");
+}
+
+TEST_F(CoreTest, AnAddedEndpointNestedTooDeeplyIsRefusedBeforeItIsBuilt) {
+    std::string json = R"({ "id": "x", "name": "X", "flow": "render", "formFactor": "Speakers", "AAPathVector": )" +
+                       std::string(50000, '[') + std::string(50000, ']') + " }";
+    try {
+        control->AddDevice(W(json));
+        ADD_FAILURE() << "accepted";
+    } catch (const Platform::InvalidArgumentException& e) {
+        EXPECT_NE(e.Message().ToUtf8().find("added endpoint: line 1, column "), std::string::npos);
+        EXPECT_NE(e.Message().ToUtf8().find("nested deeper than"), std::string::npos);
+    }
 }
 
 TEST_F(CoreTest, ScenarioFilesAreFoundByNameOrPath) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Common/Walk.h"
+#include "Scenario/JsonShape.h"
 
 namespace CvnAudioCore::Embedded {
 std::string_view DesktopScenario();
@@ -92,19 +93,6 @@ void ReadJacks(const Json& jacks, const JsonPlace& place, RAudioCoreImpl& core) 
 }
 
 // Line and column (from 1) of the character at index.
-size_t LineOf(std::string_view text, size_t index, size_t& column) {
-    index = std::min(index, text.size());
-    size_t line = 1, start = 0;
-    for (size_t i = 0; i < index; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            start = i + 1;
-        }
-    }
-    column = index - start + 1;
-    return line;
-}
-
 std::string SyntaxReason(const nlohmann::json::parse_error& e) {
     std::string what = e.what();
     auto at = what.find("column ");
@@ -165,6 +153,7 @@ ref<AudioDevice::RAudioDeviceImpl> ReadDevice(const Json& entry, const JsonPlace
 
 ref<RAudioCoreImpl> Load(std::string_view text, const std::string& source) {
     try {
+        CheckJsonShape(text, source);
         Json root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments*/ true);
         JsonPlace place;
         if (!root.is_object()) place.Fail("expected an object describing a scenario");
@@ -214,6 +203,8 @@ ref<RAudioCoreImpl> Load(std::string_view text, const std::string& source) {
         size_t line = LineOf(text, e.byte > 0 ? e.byte - 1 : 0, column);
         throw Platform::InvalidArgumentException(String::FromUtf8(
             source + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + SyntaxReason(e)));
+    } catch (const nlohmann::json::exception& e) {
+        throw Platform::InvalidArgumentException(String::FromUtf8(source + ": " + e.what()));
     } catch (const Common::ScenarioError& e) {
         throw Platform::InvalidArgumentException(String::FromUtf8(source + ": " + e.Place() + ": " + e.Reason()));
     }
@@ -223,12 +214,25 @@ ref<RAudioCoreImpl> LoadBuiltIn() {
     return Load(Embedded::DesktopScenario(), "desktop (built in)");
 }
 
+// Far above any scenario; a file past it is refused unread.
+constexpr uintmax_t kMaxScenarioBytes = uintmax_t{16} << 20;
+
 ref<RAudioCoreImpl> LoadNamed(const String& nameOrPath) {
     std::string given = nameOrPath.ToUtf8();
     if (given == "desktop") return LoadBuiltIn();
     std::filesystem::path path(given);
     bool plainName = given.find('/') == std::string::npos && path.extension() != ".json";
     if (plainName) path = LibraryDir() / "scenarios" / (given + ".json");
+    // Only a file of a scenario's size is read: a device or a pipe would be read without end.
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status)) {
+        if (!std::filesystem::is_regular_file(status))
+            throw Platform::InvalidArgumentException(String::FromUtf8(path.string() + ": not a regular file"));
+        if (std::filesystem::file_size(path, ec) > kMaxScenarioBytes || ec)
+            throw Platform::InvalidArgumentException(
+                String::FromUtf8(path.string() + ": larger than " + std::to_string(kMaxScenarioBytes >> 20) + " MiB"));
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Platform::ThrowHResult(HRESULT_FILE_NOT_FOUND,

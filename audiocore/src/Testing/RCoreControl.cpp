@@ -5,6 +5,7 @@
 #include "Common/Journal.h"
 #include "Common/UiDispatcher.h"
 #include "Factories.h"
+#include "Scenario/JsonShape.h"
 #include "Scenario/Scenario.h"
 #include "Testing/Path.h"
 
@@ -131,6 +132,7 @@ String RCoreControlImpl::AddDevice(String json) {
     ref<AudioDevice::RAudioDeviceImpl> device;
     try {
         std::string text = json.ToUtf8();
+        Scenario::CheckJsonShape(text, "added endpoint");
         Json entry = Json::parse(text, nullptr, true, true);
         device = Scenario::ReadDevice(entry, JsonPlace(), *core);
     } catch (const nlohmann::json::exception& e) {
