@@ -182,14 +182,24 @@ void Host::Pump() {
 
 void Host::Wait(int64_t ms) {
     if (ms < 0) throw CommandError("a wait cannot go back in time");
+    if (ms > kMaxWaitMs) throw CommandError("a wait is at most " + std::to_string(kMaxWaitMs) + " ms");
     Pump();
     if (settings_.drivenClock) {
-        constexpr int64_t kStep = 10;
-        for (int64_t done = 0; done < ms; done += kStep) {
-            Platform::Clock::AdvanceMilliseconds(std::min(kStep, ms - done));
+        // From one due callback to the next, pumping after each, so what a timer posts runs at its
+        // time; a long wait costs only the callbacks that fall due in it.
+        using Platform::Clock;
+        const int64_t end = Clock::Now().Duration + ms * 10000;
+        for (;;) {
+            auto due = Clock::NextDue();
+            int64_t now = Clock::Now().Duration;
+            if (!due || due->Duration > end) {
+                Clock::Advance(Clock::TimeSpan{end - now});
+                Pump();
+                return;
+            }
+            Clock::Advance(Clock::TimeSpan{due->Duration - now});
             Pump();
         }
-        return;
     }
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {

@@ -71,8 +71,10 @@ public:
 
     // Runs the dispatcher until nothing is left to do.
     void Pump();
-    // Lets ms milliseconds pass: on the driven clock in steps, pumping between them, so work that
-    // timers post runs at its time; on the real clock pumping while the time passes.
+    // Lets ms milliseconds pass (0..kMaxWaitMs, else CommandError): on the driven clock from one
+    // due callback to the next, pumping between them, so work that timers post runs at its time;
+    // on the real clock pumping while the time passes.
+    static constexpr int64_t kMaxWaitMs = 1'000'000'000'000; // about 31 years
     void Wait(int64_t ms);
     bool DrivenClock() const { return settings_.drivenClock; }
 

@@ -66,6 +66,12 @@ public:
         return AddLocked(due, Entry{std::move(fire), nullptr});
     }
 
+    std::optional<int64_t> NextDue() {
+        std::lock_guard l(m_);
+        if (queue_.empty()) return std::nullopt;
+        return std::max(queue_.begin()->first.first, NowLocked());
+    }
+
     bool Cancel(uint64_t id) {
         std::function<void()> dropped; // destroyed outside the lock: it may hold the last reference to a timer
         {
@@ -253,6 +259,11 @@ void Clock::Advance(TimeSpan delta) {
 uint64_t Clock::Schedule(TimeSpan due, std::function<void()> fire) {
     if (!fire) throw NullReferenceException(L"null timer callback");
     return S().Schedule(due.Duration, std::move(fire));
+}
+std::optional<Clock::TimeSpan> Clock::NextDue() {
+    auto due = S().NextDue();
+    if (!due) return std::nullopt;
+    return TimeSpan{*due};
 }
 bool Clock::Cancel(uint64_t id) noexcept {
     return S().Cancel(id);

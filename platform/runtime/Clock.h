@@ -2,6 +2,7 @@
 #pragma GCC visibility push(default)
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "runtime/Api.h"
 #include "runtime/TimeSpan.h"
@@ -27,6 +28,9 @@ public:
     // running work items (SubmitWorkItem) reach their next sleep or their end.
     static void Advance(TimeSpan delta);
     static void AdvanceMilliseconds(int64_t ms) { Advance(TimeSpan::FromMilliseconds(ms)); }
+
+    // When the earliest pending callback or sleeper falls due (Now() or later), or nothing.
+    static std::optional<TimeSpan> NextDue();
 
     // Runs fire on a pool thread once the clock reaches due; returns an id for Cancel.
     static uint64_t Schedule(TimeSpan due, std::function<void()> fire);

@@ -36,6 +36,17 @@ TEST(SessionTest, AResumeRaisedOnTheCoresThreadFailsWithTheWrongThreadError) {
                                                               << r.err;
 }
 
+TEST(SessionTest, AWaitOfAnyLengthEndsAndANegativeOrMissingLengthIsRefused) {
+    // On the driven clock the wait goes from one due callback to the next, not step by step.
+    Result r = RunHost("", "wait 99999999999\nwait 1000000000000\nwait -1\nwait soon\nwait 1000000000001\n"
+                           "expect core device[Speakers].Name Speakers\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("error: a wait cannot go back in time"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("error: MS must be a number, not \"soon\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("error: a wait is at most 1000000000000 ms"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Speakers"), std::string::npos) << "the script went on\n" << r.err;
+}
+
 TEST(SessionTest, AfterQuitOnlyTheProcessSingletonsOfTheComponentAreAlive) {
     // Every page there is to reach, device choices, both activations, the service going away and
     // coming back, a jack taken out and put back; then quit.
