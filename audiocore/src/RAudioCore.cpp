@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "Common/Ranges.h"
 #include "Common/UiDispatcher.h"
 #include "Common/Walk.h"
 #include "Scenario/Scenario.h"
@@ -28,7 +29,9 @@ template <class Impl> ref<Impl> MakeAt(const wchar_t* path) {
 
 RAudioCoreImpl::RAudioCoreImpl() {
     Path(L"core");
-    AppInformation_.Force(MakeAt<RAppInformationImpl>(L"app"));
+    auto app = MakeAt<RAppInformationImpl>(L"app");
+    app->TitleBarHeight_.Validate(Common::ValidateLength);
+    AppInformation_.Force(app);
     Skin_.Force(MakeAt<RSkinImpl>(L"skin"));
     Service_.Force(MakeAt<Win32Api::RServiceConnectionImpl>(L"service"));
     PowerMgrSetting_.Force(MakeAt<RPowerMgrSettingImpl>(L"power"));

@@ -131,6 +131,12 @@ TEST_F(CoreTest, ControlChangesMembersAsTheDriverWould) {
         {[&] { control->SetValue(L"device[Speakers].PlaybackDevices", nullptr); }, "has no member"},
         {[&] { control->SetValue(L"platform.PlaybackDevices", nullptr); }, "kept by the core"},
         {[&] { control->Fail(L"NoClass::Thing", E_FAIL); }, "no class"},
+        // Numbers a member's type cannot hold are refused, not written as infinity.
+        {[&] { control->SetText(L"device[Speakers].Meter", L"1e400"); }, "is not a Single"},
+        {[&] { control->SetText(L"device[Speakers].Meter", L"1e39"); }, "is not a Single"},
+        {[&] { control->SetText(L"device[Speakers].Meter", L"-0.5"); }, "between 0 and 1"},
+        {[&] { control->SetText(L"app.TitleBarHeight", L"inf"); }, "is not a Double"},
+        {[&] { control->SetText(L"app.TitleBarHeight", L"-100"); }, "not negative"},
     };
     for (auto& b : bad) {
         try {
@@ -140,6 +146,18 @@ TEST_F(CoreTest, ControlChangesMembersAsTheDriverWould) {
             EXPECT_NE(e.Message().ToUtf8().find(b.why), std::string::npos) << e.Message().ToUtf8();
         }
     }
+    // A driver that names an endpoint after another's id makes that key name two: it names none.
+    const String headphonesId = DeviceNamed(L"Headphones")->sEndpointId();
+    const String speakersId = DeviceNamed(L"Speakers")->sEndpointId();
+    control->SetText(L"device[Speakers].Name", headphonesId);
+    try {
+        control->GetValue(L"device[" + headphonesId + L"].Volume");
+        ADD_FAILURE() << "an ambiguous key was taken";
+    } catch (const Platform::InvalidArgumentException& e) {
+        EXPECT_NE(e.Message().ToUtf8().find("the id of one endpoint and the name of another"), std::string::npos);
+    }
+    control->SetText(L"device[" + speakersId + L"].Name", L"Speakers");
+
     // A value boxed as another type is the caller's cast error.
     EXPECT_THROW(control->SetValue(L"device[Speakers].Volume", Platform::box(1.0)), Platform::InvalidCastException);
 }

@@ -181,10 +181,24 @@ TEST_F(CoreTest, MalformedScenariosAreRejectedWithPlaceAndReason) {
         {R"([ 1, 2 ])", "/", "expected an object"},
         // Refused before any value is built: numbers past a double, nesting past a handful of levels.
         {R"({ "skin": { "IsHalvorEdition": 1e400 } })", "line 1, column 32", "the number 1e400 is beyond the range"},
-        {"{ \"devices\": [ { " + device + R"(, "Volume": -2E+999 } ] })", "line 1, column 99", "beyond the range"},
+        {"{ \"devices\": [ { " + device + R"(, "Volume": -2E+999 } ] })", "line 1, column 96", "beyond the range"},
         {"{ \"skin\": " + std::string(100000, '[') + std::string(100000, ']') + " }", "line 1, column 26",
          "nested deeper than 16 levels"},
         {"{ \"skin\": // [[[[[[[[[[[[[[[[[[[[\n { \"a\": \"[[[[[[[[[[[[[[[[[[[[\" } }", "/skin/a", "no member"},
+        // Nothing given twice, nothing the core would change without a word.
+        {R"({ "skin": { "IsHalvorEdition": true, "IsHalvorEdition": false } })", "line 1, column 38",
+         "a second \"IsHalvorEdition\" in one object"},
+        {R"({ "skin": { "IsUlvEdition": true }, "app": {}, "skin": {} })", "line 1, column 48", "a second \"skin\""},
+        {"{ \"devices\": [ { " + device + R"(, "Meter": -0.5 } ] })", "/devices/0/Meter", "between 0 and 1"},
+        {R"({ "app": { "TitleBarHeight": -100 } })", "/app/TitleBarHeight", "not negative"},
+        {"{ \"devices\": [ { " + device +
+             R"(, "SupportFormatItemList": [ { "sFormatDesc": "x" } ], "SupportFormatItemSelectedIndex": 3 } ] })",
+         "/devices/0/SupportFormatItemSelectedIndex", "out of range"},
+        {"{ \"devices\": [ { " + device + R"(, "MicBoostNum": 4, "MaxMicBoostNum": 3 } ] })", "/devices/0/MicBoostNum",
+         "between 0 and MaxMicBoostNum"},
+        {"{ \"devices\": [ { " + device +
+             R"( }, { "id": "A", "name": "B", "flow": "render", "formFactor": "Speakers" } ] })",
+         "/devices/1/id", "the name of another endpoint"},
     };
 
     // The state before a rejected load stays, untouched.
@@ -203,6 +217,18 @@ TEST_F(CoreTest, MalformedScenariosAreRejectedWithPlaceAndReason) {
     }
     EXPECT_EQ(control->ScenarioName(), L"desktop");
     EXPECT_FLOAT_EQ(DeviceNamed(L"Speakers")->Volume(), 0.125f);
+}
+
+TEST_F(CoreTest, ValuesThatDependOnOthersLoadInAnyKeyOrder) {
+    // A boost before its maximum, a selection before its list.
+    control->LoadScenarioText(
+        W(R"({ "devices": [ { "id": "m", "name": "M", "flow": "capture", "formFactor": "Microphone",
+        "MicBoostNum": 3, "MaxMicBoostNum": 4,
+        "SupportFormatItemSelectedIndex": 1,
+        "SupportFormatItemList": [ { "sFormatDesc": "a" }, { "sFormatDesc": "b" } ] } ] })"),
+        L"ordered.json");
+    EXPECT_EQ(control->GetText(L"device[M].MicBoostNum"), L"3");
+    EXPECT_EQ(control->GetText(L"device[M].SupportFormatItemSelectedIndex"), L"1");
 }
 
 TEST_F(CoreTest, ScenarioFilesThatAreNoFilesOrTooLargeAreRefusedUnread) {

@@ -52,6 +52,7 @@ RAudioDeviceImpl::RAudioDeviceImpl() {
         MasterMute_.Force(v);
         RaiseVolumeEvent();
     });
+    Meter_.Validate(Common::ValidateMeter);
     Meter_.OnChanged([this](float) { UpdateVolumeMeter(); });
     VolBalance_.Validate(Common::ValidateBalance);
 

@@ -1,5 +1,8 @@
 #include "Common/Member.h"
 
+#include <optional>
+#include <vector>
+
 #include "Common/Journal.h"
 #include "runtime/Exception.h"
 
@@ -83,10 +86,33 @@ void MemberTable::Path(String path) {
 
 void MemberTable::ApplyJson(const Json& object, const JsonPlace& place) {
     if (!object.is_object()) place.Fail("expected an object of " + ClassName().ToUtf8() + " members");
+    // A member whose value depends on another (a boost and its maximum, an index and its list)
+    // is tried again once the others are in, so the order of the keys does not matter; what is
+    // still refused when no more values go in is reported at its place.
+    struct Given {
+        MemberBase* member;
+        const Json* value;
+        JsonPlace place;
+    };
+    std::vector<Given> pending;
     for (auto& [key, value] : object.items()) {
         auto* member = Find(Platform::FromUtf8(key));
         if (!member) place.Child(key).Fail(ClassName().ToUtf8() + " has no member of that name");
-        member->SetJson(value, place.Child(key));
+        pending.push_back({member, &value, place.Child(key)});
+    }
+    while (!pending.empty()) {
+        std::vector<Given> refused;
+        std::optional<ScenarioError> first;
+        for (auto& g : pending) {
+            try {
+                g.member->SetJson(*g.value, g.place);
+            } catch (const ScenarioError& e) {
+                if (!first) first = e;
+                refused.push_back(g);
+            }
+        }
+        if (refused.size() == pending.size()) throw *first;
+        pending = std::move(refused);
     }
 }
 

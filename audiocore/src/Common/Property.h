@@ -108,10 +108,13 @@ public:
         if (managed_) place.Fail("is kept by the core and cannot be given");
         T v = Traits::FromJson(value, place, Owner(), Name());
         try {
-            Assign(std::move(v));
+            Assign(v);
         } catch (const Platform::Exception& e) {
             place.Fail(e.Message().ToUtf8());
         }
+        // A value the core would keep another in place of (an index outside its list) is no value
+        // of the scenario: refused, never changed without a word.
+        if (!Traits::Equal(Peek(), v)) place.Fail("out of range: the core keeps " + ValueText().ToUtf8() + " instead");
     }
     void Restore() override { Assign(Peek(initial_)); }
     void MarkInitial() override {

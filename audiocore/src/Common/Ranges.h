@@ -12,6 +12,17 @@ inline void ValidateVolume(float v) {
     if (!(v >= 0.0f && v <= 1.0f)) throw Platform::InvalidArgumentException(L"a volume lies between 0 and 1");
 }
 
+// A peak meter reads from 0 (silence) to 1 (full scale).
+inline void ValidateMeter(float v) {
+    if (!(v >= 0.0f && v <= 1.0f)) throw Platform::InvalidArgumentException(L"a meter reading lies between 0 and 1");
+}
+
+// A length on the screen (a title bar's height) is finite and not negative.
+inline void ValidateLength(double v) {
+    if (!(v >= 0.0 && std::isfinite(v)))
+        throw Platform::InvalidArgumentException(L"a length is a finite number, not negative");
+}
+
 // A balance runs from -100 (left only) through 0 to 100 (right only).
 inline constexpr int32_t kMaxBalance = 100;
 inline void ValidateBalance(int32_t v) {

@@ -97,12 +97,17 @@ template <class T> struct FloatTraits : ScalarTraits<T> {
     static Platform::String Text(T v) { return Platform::DisplayText(Platform::box(v)); }
     static T FromText(const Platform::String& s) {
         double v;
-        if (!Details::ParseDouble(s, v)) Details::BadText(s, ValueTraits<T>::Name);
+        // A driver's value is a finite number the type holds: no infinity stands in for one too large.
+        if (!Details::ParseDouble(s, v) || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<T>::max())
+            Details::BadText(s, ValueTraits<T>::Name);
         return static_cast<T>(v);
     }
     static T FromJson(const Json& j, const JsonPlace& p, MemberTable&, const wchar_t*) {
         if (!j.is_number()) p.Fail("expected a number, found " + Details::JsonKind(j));
-        return static_cast<T>(j.get<double>());
+        double v = j.get<double>();
+        if (std::fabs(v) > std::numeric_limits<T>::max())
+            p.Fail("the number is beyond the range of " + std::string(ValueTraits<T>::Name));
+        return static_cast<T>(v);
     }
 };
 template <> struct ValueTraits<float> : FloatTraits<float> { static constexpr std::string_view Name = "Single"; };

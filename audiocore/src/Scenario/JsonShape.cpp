@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <vector>
 
 #include "runtime/Exception.h"
 
@@ -36,12 +38,25 @@ bool IsNumberChar(char c) {
 } // namespace
 
 void CheckJsonShape(std::string_view text, const std::string& source) {
-    size_t depth = 0;
+    // One frame per open object or array; an object remembers its keys, as written.
+    struct Frame {
+        bool object;
+        bool expectKey;
+        std::set<std::string_view> keys;
+    };
+    std::vector<Frame> open;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '"') {
+            size_t start = i;
             for (++i; i < text.size() && text[i] != '"'; ++i)
                 if (text[i] == '\\') ++i;
+            if (!open.empty() && open.back().object && open.back().expectKey) {
+                open.back().expectKey = false;
+                auto key = text.substr(start, std::min(i + 1, text.size()) - start);
+                if (!open.back().keys.insert(key).second)
+                    FailAt(text, start, source, "a second " + std::string(key) + " in one object");
+            }
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
             while (i < text.size() && text[i] != '\n')
                 ++i;
@@ -49,10 +64,13 @@ void CheckJsonShape(std::string_view text, const std::string& source) {
             auto end = text.find("*/", i + 2);
             i = end == std::string_view::npos ? text.size() : end + 1;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth)
+            if (open.size() >= kMaxJsonDepth)
                 FailAt(text, i, source, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+            open.push_back({c == '{', c == '{', {}});
         } else if (c == ']' || c == '}') {
-            if (depth > 0) --depth;
+            if (!open.empty()) open.pop_back();
+        } else if (c == ',') {
+            if (!open.empty() && open.back().object) open.back().expectKey = true;
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             size_t end = i;
             while (end < text.size() && IsNumberChar(text[end]))

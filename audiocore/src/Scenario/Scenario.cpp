@@ -180,10 +180,12 @@ ref<RAudioCoreImpl> Load(std::string_view text, const std::string& source) {
             std::map<std::pair<bool, bool>, int> defaults; // (render, communication) -> count
             for (size_t i = 0; i < devices->size(); ++i) {
                 auto device = ReadDevice((*devices)[i], at.Child(i), *core);
-                if (!ids.insert(device->sEndpointId_.Peek().Str()).second)
-                    at.Child(i).Child("id").Fail("a second endpoint with this id");
-                if (!names.insert(device->Name_.Peek().Str()).second)
-                    at.Child(i).Child("name").Fail("a second endpoint with this name");
+                std::wstring id = device->sEndpointId_.Peek().Str(), name = device->Name_.Peek().Str();
+                // device[KEY] takes an id or a name: each key names one endpoint.
+                if (names.count(id)) at.Child(i).Child("id").Fail("the name of another endpoint");
+                if (ids.count(name)) at.Child(i).Child("name").Fail("the id of another endpoint");
+                if (!ids.insert(id).second) at.Child(i).Child("id").Fail("a second endpoint with this id");
+                if (!names.insert(name).second) at.Child(i).Child("name").Fail("a second endpoint with this name");
                 bool present = device->IsPlugged_.Peek();
                 bool render = device->IsRenderDevice_.Peek();
                 if (present && device->IsDefaultDevice_.Peek() && ++defaults[{render, false}] > 1)

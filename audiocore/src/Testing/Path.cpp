@@ -56,7 +56,7 @@ const wchar_t* RootMember(const std::wstring& root) {
 Target Root(RAudioCoreImpl& core, const Segment& s, const String& path) {
     if (s.name == L"core" && !s.hasKey) return {&core, nullptr, ref<Platform::Object>(static_cast<RAudioCore*>(&core))};
     if (s.name == L"device") {
-        auto d = core.Devices()->Find(s.key);
+        auto d = core.Devices()->FindOne(s.key);
         if (!s.hasKey || !d) Bad(path, L"no endpoint has the id or name \"" + s.key + L"\"");
         return {d.get(), nullptr, ref<Platform::Object>(static_cast<AudioDevice::RAudioDevice*>(d.get()))};
     }

@@ -143,8 +143,12 @@ String RCoreControlImpl::AddDevice(String json) {
     String id = device->sEndpointId_.Peek();
     auto devices = core->Devices();
     for (auto& other : devices->All()) {
-        if (other->sEndpointId_.Peek() == id || other->Name_.Peek() == device->Name_.Peek())
-            throw Platform::InvalidArgumentException(L"added endpoint: an endpoint with this id or name exists");
+        String name = device->Name_.Peek();
+        // device[KEY] takes an id or a name: each key names one endpoint.
+        if (other->sEndpointId_.Peek() == id || other->Name_.Peek() == name || other->Name_.Peek() == id ||
+            other->sEndpointId_.Peek() == name)
+            throw Platform::InvalidArgumentException(
+                L"added endpoint: an endpoint with this id or name exists, as its id or its name");
     }
     device->MarkInitial();
     bool present = device->IsPlugged_.Peek();
@@ -155,7 +159,7 @@ String RCoreControlImpl::AddDevice(String json) {
 void RCoreControlImpl::RemoveDevice(String key) {
     auto core = Core();
     auto devices = core->Devices();
-    auto device = devices->Find(key.View());
+    auto device = devices->FindOne(key.View());
     if (!device) throw Platform::InvalidArgumentException(L"no endpoint has the id or name \"" + key + L"\"");
     Common::UiDispatcher::Run([devices, device] { devices->Remove(device); });
 }

@@ -93,6 +93,18 @@ RMMPlatformImpl::Device RMMPlatformImpl::Find(std::wstring_view key) const {
     return nullptr;
 }
 
+RMMPlatformImpl::Device RMMPlatformImpl::FindOne(std::wstring_view key) const {
+    Device found;
+    for (auto& d : All()) {
+        if (d->sEndpointId_.Peek().View() != key && d->Name_.Peek().View() != key) continue;
+        if (found && found != d)
+            throw Platform::InvalidArgumentException(L"\"" + String(key) +
+                                                     L"\" is the id of one endpoint and the name of another");
+        found = d;
+    }
+    return found;
+}
+
 std::vector<RMMPlatformImpl::Device> RMMPlatformImpl::All() const {
     std::lock_guard l(poolLock_);
     return pool_;

@@ -35,6 +35,9 @@ public:
 
     // Every endpoint of the scenario, by sEndpointId or Name.
     Device Find(std::wstring_view key) const;
+    // The one endpoint whose id or name is key; InvalidArgumentException when key is the id of
+    // one and the name of another (a driver renamed one so).
+    Device FindOne(std::wstring_view key) const;
     std::vector<Device> All() const;
 
 private:
