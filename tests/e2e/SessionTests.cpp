@@ -36,6 +36,29 @@ TEST(SessionTest, AResumeRaisedOnTheCoresThreadFailsWithTheWrongThreadError) {
                                                               << r.err;
 }
 
+TEST(SessionTest, APageBuildThatFailsDuringAnActivationIsNeverSilent) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        // Built within the activation: its result code.
+        {"core fail device[Microphone].Name E_FAIL\nprotocol CvnMicPage\n",
+         "error: App::OnActivated failed with 0x80004005"},
+        {"core fail apo.IsItem0Loaded E_FAIL\ntoast CvnUWP_JackToast_300\n",
+         "error: App::OnActivated failed with 0x80004005"},
+        // The settings tab is chosen in work the activation posts and does not wait for: reported.
+        {"core fail skin.IsJackConfigureHidden E_FAIL\ntoast CvnUWP_JackToast_300\n",
+         "error: unhandled in CoreDispatcher: 0x80004005"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Result r = RunHost("", c.script);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
+}
+
 TEST(SessionTest, AWaitOfAnyLengthEndsAndANegativeOrMissingLengthIsRefused) {
     // On the driven clock the wait goes from one due callback to the next, not step by step.
     Result r = RunHost("", "wait 99999999999\nwait 1000000000000\nwait -1\nwait soon\nwait 1000000000001\n"
