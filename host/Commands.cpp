@@ -6,6 +6,7 @@
 #include "CvnAudioCore/Testing/RCoreControl.h"
 #include "ElementQuery.h"
 #include "HostTree.h"
+#include "NumberArgs.h"
 #include "appmodel/ActivatedEventArgs.h"
 #include "appmodel/ActivationCommand.h"
 #include "appmodel/ApplicationView.h"
@@ -40,29 +41,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-int64_t ParseInteger(const std::string& text, const char* what) {
-    int64_t v = 0;
-    int base = 10;
-    std::string_view s = text;
-    bool negative = !s.empty() && s.front() == '-';
-    if (negative) s.remove_prefix(1);
-    if (s.starts_with("0x") || s.starts_with("0X")) {
-        base = 16;
-        s.remove_prefix(2);
-    }
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
-        throw CommandError(std::string(what) + " must be a number, not \"" + text + "\"");
-    return negative ? -v : v;
-}
-
-double ParseNumber(const std::string& text, const char* what) {
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != 0) throw CommandError(std::string(what) + " must be a number, not \"" + text + "\"");
-    return v;
-}
-
 // A result code by number or by its usual name.
 HRESULT ParseResultCode(const std::string& text) {
     static const std::map<std::string, HRESULT, std::less<>> kNames{
@@ -81,7 +59,7 @@ HRESULT ParseResultCode(const std::string& text) {
         {"REGDB_E_CLASSNOTREG", REGDB_E_CLASSNOTREG},
     };
     if (auto it = kNames.find(text); it != kNames.end()) return it->second;
-    return static_cast<HRESULT>(static_cast<uint32_t>(ParseInteger(text, "a result code")));
+    return static_cast<HRESULT>(static_cast<uint32_t>(ParseWholeNumber(text, "a result code", INT32_MIN, UINT32_MAX)));
 }
 
 bool ParseOnOff(const std::string& text) {
@@ -149,7 +127,7 @@ Windows::System::VirtualKey ParseKey(const std::string& name) {
     if (auto it = kKeys.find(name); it != kKeys.end()) return it->second;
     if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
         return static_cast<K>(name[0]);
-    return static_cast<K>(ParseInteger(name, "KEY (a key name or its number)"));
+    return static_cast<K>(ParseWholeNumber(name, "KEY (a key name or its number)", 0, 255));
 }
 
 } // namespace
@@ -414,8 +392,8 @@ void CommandRunner::Core(const Args& a) {
         core->ResumeService();
         core->WaitForCoreThread();
     } else if (sub == "notify") {
-        auto code = static_cast<int32_t>(ParseInteger(a.At(2, "a CODE"), "CODE"));
-        auto value = static_cast<int32_t>(ParseInteger(a.At(3, "a VALUE"), "VALUE"));
+        auto code = ParseWholeNumberAs<int32_t>(a.At(2, "a CODE"), "CODE");
+        auto value = ParseWholeNumberAs<int32_t>(a.At(3, "a VALUE"), "VALUE");
         core->RaiseServiceChanged(Wide(a.Rest(4)), code, value);
         core->WaitForCoreThread();
     } else if (sub == "fail") {
@@ -467,8 +445,9 @@ void CommandRunner::Qualifier(const Args& a) {
 }
 
 void CommandRunner::TitleBar(const Args& a) {
-    double height = ParseNumber(a.At(1, "a HEIGHT"), "HEIGHT");
-    double right = ParseNumber(a.At(2, "a RIGHTINSET"), "RIGHTINSET");
+    // Lengths on the screen: finite and not negative.
+    double height = ParseFiniteNumber(a.At(1, "a HEIGHT"), "HEIGHT", 0);
+    double right = ParseFiniteNumber(a.At(2, "a RIGHTINSET"), "RIGHTINSET", 0);
     auto bar = Windows::ApplicationModel::Core::CoreApplication::GetCurrentView()->TitleBar();
     double left = a.words.size() > 3 ? ParseNumber(a.words[3].text, "LEFTINSET") : bar->SystemOverlayLeftInset();
     bar->SetLayoutMetrics(height, left, right);
@@ -476,9 +455,7 @@ void CommandRunner::TitleBar(const Args& a) {
 
 void CommandRunner::Accent(const Args& a) {
     auto channel = [&](size_t i, const char* name) {
-        int64_t v = ParseInteger(a.At(i, name), name);
-        if (v < 0 || v > 255) throw CommandError(std::string(name) + " must be 0..255");
-        return static_cast<uint8_t>(v);
+        return static_cast<uint8_t>(ParseWholeNumber(a.At(i, name), name, 0, 255));
     };
     Windows::UI::Color c{255, channel(1, "R"), channel(2, "G"), channel(3, "B")};
     // Returns once the system's notification has been handled; what it posted runs on the pump.
@@ -557,7 +534,7 @@ void CommandRunner::Expect(const Args& a) {
 }
 
 void CommandRunner::Wait(const Args& a) {
-    host_.Wait(ParseInteger(a.At(1, "a time in MS"), "MS"));
+    host_.Wait(ParseWholeNumber(a.At(1, "a time in MS"), "MS", 0, Host::kMaxWaitMs));
 }
 
 void CommandRunner::Idle(const Args&) {
@@ -622,7 +599,7 @@ void CommandRunner::Input(const Args& a) {
         const std::string& value = a.At(2, "a VALUE");
         auto e = Element(host_, name);
         if (auto slider = e.try_as<Slider>()) {
-            Simulate::DragSlider(slider, ParseNumber(value, "a slider's VALUE"));
+            Simulate::DragSlider(slider, ParseFiniteNumber(value, "a slider's VALUE"));
         } else if (auto box = e.try_as<TextBox>()) {
             Simulate::TypeText(box, Wide(value), Simulate::TextEntry::Replace);
             Simulate::LeaveTextBox(box);
@@ -631,7 +608,7 @@ void CommandRunner::Input(const Args& a) {
         }
     } else if (verb == "select") {
         auto selector = ElementAs<Primitives::Selector>(host_, name, "a selector");
-        Simulate::ChooseItem(selector, static_cast<int32_t>(ParseInteger(a.At(2, "an INDEX"), "INDEX")));
+        Simulate::ChooseItem(selector, ParseWholeNumberAs<int32_t>(a.At(2, "an INDEX"), "INDEX"));
     } else if (verb == "key") {
         Simulate::PressKey(ParseKey(a.At(2, "a KEY")), Element(host_, name));
     }

@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "NumberArgs.h"
 #include "runtime/Box.h"
 #include "xaml/Application.h"
 #include "xaml/AttachedServices.h"
@@ -127,7 +128,9 @@ std::vector<AddressPart> ParseAddress(const std::string& address) {
             while (i < a.size() && iswdigit(a[i]))
                 ++i;
             if (i == start) fail("a number is missing");
-            int n = std::stoi(a.substr(start, i - start));
+            std::string digits(a.begin() + static_cast<std::ptrdiff_t>(start),
+                               a.begin() + static_cast<std::ptrdiff_t>(i));
+            int n = ParseWholeNumberAs<int>(digits, "a number in an address");
             if (end) {
                 if (i >= a.size() || a[i] != end) fail("unclosed [");
                 ++i;

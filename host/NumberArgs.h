@@ -17,7 +17,8 @@ template <class T> T ParseWholeNumberAs(std::string_view text, const std::string
 }
 
 // A finite number within [min, max]: no nan, no infinity, nothing the parser would round to one.
-double ParseFiniteNumber(std::string_view text, const std::string& what, double min = -std::numeric_limits<double>::max(),
+double ParseFiniteNumber(std::string_view text, const std::string& what,
+                         double min = -std::numeric_limits<double>::max(),
                          double max = std::numeric_limits<double>::max());
 
 } // namespace CvnHost

@@ -64,9 +64,11 @@ TEST(SessionTest, AWaitOfAnyLengthEndsAndANegativeOrMissingLengthIsRefused) {
     Result r = RunHost("", "wait 99999999999\nwait 1000000000000\nwait -1\nwait soon\nwait 1000000000001\n"
                            "expect core device[Speakers].Name Speakers\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("error: a wait cannot go back in time"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("error: MS must be a number, not \"soon\""), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("error: a wait is at most 1000000000000 ms"), std::string::npos) << r.err;
+    for (const char* refused : {"-1", "soon", "1000000000001"})
+        EXPECT_NE(r.err.find("error: MS must be a whole number from 0 to 1000000000000, not \"" + std::string(refused) +
+                             "\""),
+                  std::string::npos)
+            << r.err;
     EXPECT_EQ(r.err.find("Speakers"), std::string::npos) << "the script went on\n" << r.err;
 }
 
