@@ -449,7 +449,8 @@ void CommandRunner::TitleBar(const Args& a) {
     double height = ParseFiniteNumber(a.At(1, "a HEIGHT"), "HEIGHT", 0);
     double right = ParseFiniteNumber(a.At(2, "a RIGHTINSET"), "RIGHTINSET", 0);
     auto bar = Windows::ApplicationModel::Core::CoreApplication::GetCurrentView()->TitleBar();
-    double left = a.words.size() > 3 ? ParseNumber(a.words[3].text, "LEFTINSET") : bar->SystemOverlayLeftInset();
+    double left =
+        a.words.size() > 3 ? ParseFiniteNumber(a.words[3].text, "LEFTINSET", 0) : bar->SystemOverlayLeftInset();
     bar->SetLayoutMetrics(height, left, right);
 }
 
