@@ -2,6 +2,7 @@
 #include "CvnAudioCore/RAudioCore.h"
 #include "Info/CoreInformation.h"
 #include "Jack/RJackInfo.h"
+#include "Power/RPowerMgrSetting.h"
 #include "WASAPI/RMMPlatform.h"
 #include "Win32Api/RServiceConnection.h"
 

@@ -154,7 +154,15 @@ template <class Root, class E> struct ElementRootNode final : ChildOf<Root>, Sin
 };
 
 template <class T, class V> struct Leaf final : LeafOf<T> {
-    void Apply(BindingState& s, const T& v, uint32_t) const override { s.Set(*this, ToObject(ToTarget<V>(v))); }
+    void Apply(BindingState& s, const T& v, uint32_t) const override {
+        if constexpr (std::is_same_v<T, Platform::ref<Platform::IBox<bool>>> &&
+                      std::is_same_v<V, Windows::UI::Xaml::Visibility>) {
+            // A button's IsChecked shown as a visibility: undetermined leaves it as it is.
+            if (v) s.Set(*this, ToObject(ToTarget<V>(v->Value())));
+        } else {
+            s.Set(*this, ToObject(ToTarget<V>(v)));
+        }
+    }
 };
 
 template <class T, class V> struct ConvertedLeaf final : LeafOf<T> {

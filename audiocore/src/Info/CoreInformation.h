@@ -5,7 +5,6 @@
 #include "CvnAudioCore/RApoInformation.h"
 #include "CvnAudioCore/RAppInformation.h"
 #include "CvnAudioCore/RDriverInformation.h"
-#include "CvnAudioCore/RPowerMgrSetting.h"
 #include "CvnAudioCore/RSkin.h"
 #include "CvnAudioCore/RSystemInformation.h"
 
@@ -15,7 +14,6 @@ CVN_CORE_SIMPLE_CLASS(RSkin, CVN_RSKIN_PROPERTIES)
 CVN_CORE_SIMPLE_CLASS(RAppInformation, CVN_RAPPINFORMATION_PROPERTIES)
 CVN_CORE_SIMPLE_CLASS(RDriverInformation, CVN_RDRIVERINFORMATION_PROPERTIES)
 CVN_CORE_SIMPLE_CLASS(RApoInformation, CVN_RAPOINFORMATION_PROPERTIES)
-CVN_CORE_SIMPLE_CLASS(RPowerMgrSetting, CVN_RPOWERMGRSETTING_PROPERTIES)
 CVN_CORE_SIMPLE_CLASS(RSystemInformation, CVN_RSYSTEMINFORMATION_PROPERTIES)
 
 } // namespace CvnAudioCore
@@ -24,5 +22,4 @@ CVN_CORE_IMPL_OF(CvnAudioCore::RSkin, CvnAudioCore::RSkinImpl)
 CVN_CORE_IMPL_OF(CvnAudioCore::RAppInformation, CvnAudioCore::RAppInformationImpl)
 CVN_CORE_IMPL_OF(CvnAudioCore::RDriverInformation, CvnAudioCore::RDriverInformationImpl)
 CVN_CORE_IMPL_OF(CvnAudioCore::RApoInformation, CvnAudioCore::RApoInformationImpl)
-CVN_CORE_IMPL_OF(CvnAudioCore::RPowerMgrSetting, CvnAudioCore::RPowerMgrSettingImpl)
 CVN_CORE_IMPL_OF(CvnAudioCore::RSystemInformation, CvnAudioCore::RSystemInformationImpl)
