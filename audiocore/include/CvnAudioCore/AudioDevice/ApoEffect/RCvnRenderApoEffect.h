@@ -18,6 +18,7 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
 // Values outside these ranges are refused.
 #define CVN_RCVNRENDERAPOEFFECT_PROPERTIES(RO, RW)                                                                     \
     RO(bool, IsLumetDolbySupport)                                                                                      \
+    RW(bool, LumetDolbyDax2)                                                                                           \
     RO(bool, IsRenderAinrVisible)                                                                                      \
     RO(bool, GlobalEQUIVisible)                                                                                        \
     RW(bool, SysFxDisabled)                                                                                            \
