@@ -46,8 +46,10 @@ std::string RequiredString(const Json& object, const char* key, const JsonPlace&
 // The object without the keys the reader takes itself, for the generic member reader.
 Json Without(const Json& object, std::initializer_list<const char*> keys) {
     Json rest = Json::object();
-    for (auto& [k, v] : object.items())
-        if (std::none_of(keys.begin(), keys.end(), [&](const char* key) { return k == key; })) rest[k] = v;
+    for (auto& item : object.items()) {
+        const std::string& k = item.key(); // named: a lambda cannot capture a structured binding in clang 14
+        if (std::none_of(keys.begin(), keys.end(), [&](const char* key) { return k == key; })) rest[k] = item.value();
+    }
     return rest;
 }
 
@@ -160,7 +162,8 @@ ref<RAudioCoreImpl> Load(std::string_view text, const std::string& source) {
 
         auto core = Platform::make<RAudioCoreImpl>();
         core->ScenarioName(String::FromUtf8(std::filesystem::path(source).stem().string()));
-        for (auto& [key, value] : root.items()) {
+        for (auto& item : root.items()) {
+            const std::string& key = item.key();
             bool known = key == "name" || key == "description" || key == "jacks" || key == "devices" ||
                          std::any_of(std::begin(kSections), std::end(kSections), [&](auto& s) { return key == s[0]; });
             if (!known) place.Child(key).Fail("a scenario has no part of that name");
