@@ -9,6 +9,11 @@ CvnMicBssDravonPage::CvnMicBssDravonPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+CvnMicBssDravonPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<CvnMicBssDravonPage_obj1_Bindings>(connectionId, target);
+}
+
 void CvnMicBssDravonPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
 }

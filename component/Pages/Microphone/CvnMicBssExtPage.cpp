@@ -9,6 +9,11 @@ CvnMicBssExtPage::CvnMicBssExtPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+CvnMicBssExtPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<CvnMicBssExtPage_obj1_Bindings>(connectionId, target);
+}
+
 void CvnMicBssExtPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
 }

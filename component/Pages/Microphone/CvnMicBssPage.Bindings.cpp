@@ -2,7 +2,9 @@
 // switches, the skin's panels, the far-end noise suppression of the default playback endpoint
 // (D, its render effect R) and the AI options, then the tiles' cells and the static texts.
 // Connection ids are the element numbers plus one.
+#include "Pages/Microphone/BeamFormingRows.h"
 #include "Pages/Microphone/CvnMicBssPage.h"
+#include "Pages/Microphone/RecorderRestartRows.h"
 #include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
@@ -25,15 +27,10 @@ void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneWay(6, Targets::Visibility, openOffice, Converter{kReverse});
     rows.oneTime(9, Targets::Visibility, E / CVN_MEMBER(IsSingleAinrVisible));
     rows.twoWay(9, Targets::IsOn, E / CVN_MEMBER(SingleAinrEnable), kIsOn);
-    rows.oneWay(10, Targets::IsEnabled, E / CVN_MEMBER(CvnBssAcousticEchoCancellationEnabled));
-    rows.twoWay(10, Targets::IsOn, E / CVN_MEMBER(CvnBssAcousticEchoCancellation), kIsOn);
-    rows.oneWay(10, Targets::Visibility, E / CVN_MEMBER(CvnBssAcousticEchoCancellationVisible));
-    rows.twoWay(11, Targets::IsOn, E / CVN_MEMBER(CvnBssFFP), kIsOn);
-    auto conference = E / CVN_MEMBER(IsCvnBssConfMode);
-    rows.oneWay(11, Targets::IsEnabled, conference);
-    rows.twoWay(28, Targets::IsChecked, conference, kIsChecked);
-    rows.oneWay(35, Targets::IsEnabled, conference);
-    rows.oneWay(11, Targets::Visibility, E / CVN_MEMBER(CvnBssFFPVisible));
+    BeamFormingRows::EchoCancellationSwitch(rows, 10, E);
+    BeamFormingRows::FarFieldPickup(rows, 11, 28, E);
+    // After the conference tile's row: the conference mode's member runs its rows in this order.
+    rows.oneWay(35, Targets::IsEnabled, E / CVN_MEMBER(IsCvnBssConfMode));
     rows.oneWay(13, Targets::Visibility, E / CVN_MEMBER(IsIntMic));
     rows.twoWay(16, Targets::IsOn, E / CVN_MEMBER(HowlingDetectEnable), kIsOn);
     rows.oneWay(16, Targets::Visibility, E / CVN_MEMBER(IsHowlingDetectVisible));
@@ -98,10 +95,7 @@ void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(10, Targets::AutomationName, L"IDS_FORTE_AEC_HINT");
     rows.staticText(11, Targets::Header, L"IDS_FORTE_FFP_HINT");
     rows.staticText(11, Targets::AutomationName, L"IDS_FORTE_FFP_HINT");
-    rows.staticText(14, Targets::Title, L"IDS_GENERAL_INFO");
-    rows.staticText(14, Targets::PrimaryButtonText, L"IDS_AE_INFO_SETSAMPLERATE");
-    rows.staticText(14, Targets::SecondaryButtonText, L"IDS_JACKSENSE_CANCEL");
-    rows.staticText(15, Targets::Text, L"IDS_AE_INFO_RESTART_RECORDER");
+    RestartDialogTexts(rows, 14, 15);
     rows.staticText(16, Targets::Header, L"IDS_HOWLING_NOISE_DETECTION");
     rows.staticText(16, Targets::AutomationName, L"IDS_HOWLING_NOISE_DETECTION");
     rows.staticText(18, Targets::Header, L"IDS_MICROPHONE_BSS_FAR_END_NS");

@@ -2,6 +2,7 @@
 // then the capture effect (E) and the USB flag of the endpoint, then the static texts. Connection
 // ids are the element numbers plus one.
 #include "Pages/Microphone/CvnMicPage.h"
+#include "Pages/Microphone/RecorderRestartRows.h"
 #include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
@@ -43,10 +44,7 @@ void CvnMicPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(2, Targets::Text, L"IDS_MICROPHONE_MIC_EFCT");
     rows.staticText(4, Targets::Header, L"IDS_FORTE_NS_HINT");
     rows.staticText(5, Targets::Header, L"IDS_FORTE_BF_HINT");
-    rows.staticText(9, Targets::Title, L"IDS_GENERAL_INFO");
-    rows.staticText(9, Targets::PrimaryButtonText, L"IDS_AE_INFO_SETSAMPLERATE");
-    rows.staticText(9, Targets::SecondaryButtonText, L"IDS_JACKSENSE_CANCEL");
-    rows.staticText(10, Targets::Text, L"IDS_AE_INFO_RESTART_RECORDER");
+    RestartDialogTexts(rows, 9, 10);
     rows.staticText(13, Targets::AutomationName, L"IDS_MICROPHONE_MIC_NS");
     rows.staticText(14, Targets::Content, L"IDS_MIC_LONG_DIST_REC");
     rows.staticText(15, Targets::AutomationName, L"IDS_MIC_LONG_DIST_REC");

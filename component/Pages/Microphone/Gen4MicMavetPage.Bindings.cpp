@@ -1,6 +1,8 @@
 // The Mavet Gen4 page's bindings, row for row in update order: the effect's (E) panels, switches
 // and tiles, the call tiles' cells, then the static texts.
+#include "Pages/Microphone/BeamFormingRows.h"
 #include "Pages/Microphone/Gen4MicMavetPage.h"
+#include "Pages/Microphone/RecorderRestartRows.h"
 #include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
@@ -24,14 +26,8 @@ void Gen4MicMavetPage_obj1_Bindings::Declare(Rows& rows) {
     auto bothAinr = E / CVN_MEMBER(BothAinrEnable);
     rows.twoWay(5, Targets::IsOn, bothAinr, kIsOn);
     rows.twoWay(16, Targets::IsOn, bothAinr, kIsOn);
-    rows.oneWay(6, Targets::IsEnabled, E / CVN_MEMBER(CvnBssAcousticEchoCancellationEnabled));
-    rows.twoWay(6, Targets::IsOn, E / CVN_MEMBER(CvnBssAcousticEchoCancellation), kIsOn);
-    rows.oneWay(6, Targets::Visibility, E / CVN_MEMBER(CvnBssAcousticEchoCancellationVisible));
-    rows.twoWay(7, Targets::IsOn, E / CVN_MEMBER(CvnBssFFP), kIsOn);
-    auto conference = E / CVN_MEMBER(IsCvnBssConfMode);
-    rows.oneWay(7, Targets::IsEnabled, conference);
-    rows.twoWay(12, Targets::IsChecked, conference, kIsChecked);
-    rows.oneWay(7, Targets::Visibility, E / CVN_MEMBER(CvnBssFFPVisible));
+    BeamFormingRows::EchoCancellationSwitch(rows, 6, E);
+    BeamFormingRows::FarFieldPickup(rows, 7, 12, E);
     rows.oneTime(10, Targets::Visibility, E / CVN_MEMBER(IsOffModeSupported));
     rows.twoWay(11, Targets::IsChecked, E / CVN_MEMBER(IsCvnBssFocusMode), kIsChecked);
     rows.oneTime(11, Targets::Visibility, E / CVN_MEMBER(IsUniModeSupported));
@@ -49,10 +45,7 @@ void Gen4MicMavetPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(6, Targets::AutomationName, L"IDS_FORTE_AEC_HINT");
     rows.staticText(7, Targets::Header, L"IDS_FORTE_FFP_HINT");
     rows.staticText(7, Targets::AutomationName, L"IDS_FORTE_FFP_HINT");
-    rows.staticText(8, Targets::Title, L"IDS_GENERAL_INFO");
-    rows.staticText(8, Targets::PrimaryButtonText, L"IDS_AE_INFO_SETSAMPLERATE");
-    rows.staticText(8, Targets::SecondaryButtonText, L"IDS_JACKSENSE_CANCEL");
-    rows.staticText(9, Targets::Text, L"IDS_AE_INFO_RESTART_RECORDER");
+    RestartDialogTexts(rows, 8, 9);
     rows.staticText(10, Targets::AutomationName, L"IDS_MICROPHONE_BSS_OFF");
     rows.staticText(11, Targets::AutomationName, L"IDS_FORTE_PERSONAL_CALL");
     rows.staticText(12, Targets::AutomationName, L"IDS_FORTE_CONF_CALL");

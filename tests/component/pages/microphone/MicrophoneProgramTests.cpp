@@ -54,6 +54,48 @@ expect core device[Microphone].CvnCaptureBssEffect.IsCvnBssConfMode true
     EXPECT_TRUE(InOrder(r.out, {"#ContentFrame1: Gen4MicMavetPage device Microphone"}));
 }
 
+TEST(MicrophoneProgramTest, EachOemEditionShowsItsBeamFormingPageAndTheTwoModePageIsOpenedByName) {
+    auto r = CvnTest::RunHostProgram("", R"cmd(core set skin.IsMavetEdition true
+select RecordingDevicesPageListView 1
+select RecordingDevicesPageListView 0
+pages
+click @"Conference Call"
+core get device[Microphone].CvnCaptureBssEffect.IsCvnBssConfMode
+core set skin.IsMavetEdition false
+core set skin.IsPeloraAmicEdition true
+select RecordingDevicesPageListView 1
+select RecordingDevicesPageListView 0
+pages
+click @"Beam Forming Off"
+core get device[Microphone].CvnCaptureBssEffect.IsCvnBssOffMode
+core set skin.IsPeloraAmicEdition false
+core set skin.IsPeloraBssEdition true
+select RecordingDevicesPageListView 1
+select RecordingDevicesPageListView 0
+pages
+click @"Speech Recognition"
+core get device[Microphone].CvnCaptureBssEffect.IsCvnBssASRMode
+core set skin.IsPeloraBssEdition false
+core set skin.IsDravonEdition true
+select RecordingDevicesPageListView 1
+select RecordingDevicesPageListView 0
+pages
+click @"Conference (Voice Recognition)"
+core get device[Microphone].CvnCaptureBssEffect.IsCvnBssVRMode
+navigate ContentFrame1 CvnMicBssExtPage Microphone
+pages
+click @"Noise Suppression"
+core get device[Microphone].CvnCaptureBssEffect.IsCvnBssHighQualityRecMode
+)cmd");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(InOrder(r.out, {"#ContentFrame1: CvnMicBssMavetPage device Microphone", "true",
+                                "#ContentFrame1: CvnMicBssPeloraAmicPage device Microphone", "true",
+                                "#ContentFrame1: CvnMicBssPeloraPage device Microphone", "true",
+                                "#ContentFrame1: CvnMicBssDravonPage device Microphone", "true",
+                                "#ContentFrame1: CvnMicBssExtPage device Microphone", "true"}));
+}
+
 TEST(MicrophoneProgramTest, TheHeadsetAndThePresetMicrophonesShowTheirEffectPages) {
     auto r = CvnTest::RunHostProgram("--scenario microphones", R"(select RecordingDevicesPageListView 1
 pages

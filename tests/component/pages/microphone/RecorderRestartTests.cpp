@@ -24,6 +24,8 @@ struct RestartPage {
 const RestartPage kPages[] = {
     {L"CvnMicBssPage", "@\"Acoustic Echo Cancellation\"", kEffect + "CvnBssAcousticEchoCancellation"},
     {L"Gen4MicMavetPage", "@\"Acoustic Echo Cancellation\"", kEffect + "CvnBssAcousticEchoCancellation"},
+    {L"CvnMicBssPeloraAmicPage", "@\"Acoustic Echo Cancellation\"", kEffect + "CvnBssAcousticEchoCancellation"},
+    {L"CvnMicBssPeloraPage", "@\"Acoustic Echo Cancellation\"", kEffect + "CvnBssAcousticEchoCancellation"},
     {L"CvnMicPage", "@\"Acoustic Echo Cancellation\"",
      "device[Microphone].CvnCaptureEffect.CvnAcousticEchoCancellation"},
 };
