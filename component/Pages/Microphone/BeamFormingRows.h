@@ -9,27 +9,54 @@
 
 namespace CvnAudioComponent::BeamFormingRows {
 
-// The echo-cancellation switch: enabled, on (written back) and shown as the effect says.
+// Echo cancellation: enabled, on (written back through the toggle's property) and shown as the
+// effect says. A switch's IsOn, or a check box's IsChecked (an indeterminate one written as false).
+template <class Root, class E, class Toggle, class WriteBackTag>
+void EchoCancellation(XamlBindingInfo::Rows<Root>& rows, int32_t id, const E& effect, const Toggle& on,
+                      WriteBackTag writeBack) {
+    using namespace XamlBindingInfo;
+    rows.oneWay(id, Targets::IsEnabled, effect / CVN_MEMBER(CvnBssAcousticEchoCancellationEnabled));
+    rows.twoWay(id, on, effect / CVN_MEMBER(CvnBssAcousticEchoCancellation), writeBack);
+    rows.oneWay(id, Targets::Visibility, effect / CVN_MEMBER(CvnBssAcousticEchoCancellationVisible));
+}
 template <class Root, class E>
 void EchoCancellationSwitch(XamlBindingInfo::Rows<Root>& rows, int32_t id, const E& effect) {
-    using XamlBindingInfo::Targets::IsEnabled;
-    using XamlBindingInfo::Targets::IsOn;
-    using XamlBindingInfo::Targets::Visibility;
-    rows.oneWay(id, IsEnabled, effect / CVN_MEMBER(CvnBssAcousticEchoCancellationEnabled));
-    rows.twoWay(id, IsOn, effect / CVN_MEMBER(CvnBssAcousticEchoCancellation), XamlBindingInfo::WriteBack::Unchanged{});
-    rows.oneWay(id, Visibility, effect / CVN_MEMBER(CvnBssAcousticEchoCancellationVisible));
+    EchoCancellation(rows, id, effect, XamlBindingInfo::Targets::IsOn, XamlBindingInfo::WriteBack::Unchanged{});
+}
+template <class Root, class E>
+void EchoCancellationCheckBox(XamlBindingInfo::Rows<Root>& rows, int32_t id, const E& effect) {
+    EchoCancellation(rows, id, effect, XamlBindingInfo::Targets::IsChecked,
+                     XamlBindingInfo::WriteBack::IndeterminateAsFalse{});
 }
 
 // Far-field pickup: on (written back), usable only in the conference mode, whose button follows
-// and writes that mode, and shown as the effect says.
-template <class Root, class E>
-void FarFieldPickup(XamlBindingInfo::Rows<Root>& rows, int32_t id, int32_t conferenceButton, const E& effect) {
+// and writes that mode, and shown as the effect says; a switch or a check box as above.
+template <class Root, class E, class Toggle, class WriteBackTag>
+void FarFieldPickup(XamlBindingInfo::Rows<Root>& rows, int32_t id, int32_t conferenceButton, const E& effect,
+                    const Toggle& on, WriteBackTag writeBack) {
     using namespace XamlBindingInfo;
-    rows.twoWay(id, Targets::IsOn, effect / CVN_MEMBER(CvnBssFFP), WriteBack::Unchanged{});
+    rows.twoWay(id, on, effect / CVN_MEMBER(CvnBssFFP), writeBack);
     auto conference = effect / CVN_MEMBER(IsCvnBssConfMode);
     rows.oneWay(id, Targets::IsEnabled, conference);
     rows.twoWay(conferenceButton, Targets::IsChecked, conference, WriteBack::IndeterminateAsFalse{});
     rows.oneWay(id, Targets::Visibility, effect / CVN_MEMBER(CvnBssFFPVisible));
+}
+template <class Root, class E>
+void FarFieldPickupSwitch(XamlBindingInfo::Rows<Root>& rows, int32_t id, int32_t conferenceButton, const E& effect) {
+    FarFieldPickup(rows, id, conferenceButton, effect, XamlBindingInfo::Targets::IsOn,
+                   XamlBindingInfo::WriteBack::Unchanged{});
+}
+template <class Root, class E>
+void FarFieldPickupCheckBox(XamlBindingInfo::Rows<Root>& rows, int32_t id, int32_t conferenceButton, const E& effect) {
+    FarFieldPickup(rows, id, conferenceButton, effect, XamlBindingInfo::Targets::IsChecked,
+                   XamlBindingInfo::WriteBack::IndeterminateAsFalse{});
+}
+
+// A placed mode tile's cell, read once per full update from the page's placement properties.
+template <class Root, class RowMember, class ColumnMember>
+void TileCell(XamlBindingInfo::Rows<Root>& rows, int32_t tile, const RowMember& row, const ColumnMember& column) {
+    rows.oneTime(tile, XamlBindingInfo::Targets::GridRow, rows.root() / row);
+    rows.oneTime(tile, XamlBindingInfo::Targets::GridColumn, rows.root() / column);
 }
 
 // The texts of mode buttons whose labels are text blocks of their own, declared after all the

@@ -28,7 +28,7 @@ void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneTime(9, Targets::Visibility, E / CVN_MEMBER(IsSingleAinrVisible));
     rows.twoWay(9, Targets::IsOn, E / CVN_MEMBER(SingleAinrEnable), kIsOn);
     BeamFormingRows::EchoCancellationSwitch(rows, 10, E);
-    BeamFormingRows::FarFieldPickup(rows, 11, 28, E);
+    BeamFormingRows::FarFieldPickupSwitch(rows, 11, 28, E);
     // After the conference tile's row: the conference mode's member runs its rows in this order.
     rows.oneWay(35, Targets::IsEnabled, E / CVN_MEMBER(IsCvnBssConfMode));
     rows.oneWay(13, Targets::Visibility, E / CVN_MEMBER(IsIntMic));
@@ -79,14 +79,10 @@ void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneWay(37, Targets::IsEnabled, noGen4Ainr, Converter{kReverse});
     rows.oneWay(41, Targets::IsEnabled, noGen4Ainr, Converter{kReverse});
 
-    rows.oneTime(27, Targets::GridRow, rows.root() / CVN_MEMBER(UniModeRow));
-    rows.oneTime(27, Targets::GridColumn, rows.root() / CVN_MEMBER(UniModeCol));
-    rows.oneTime(28, Targets::GridRow, rows.root() / CVN_MEMBER(OmniModeRow));
-    rows.oneTime(28, Targets::GridColumn, rows.root() / CVN_MEMBER(OmniModeCol));
-    rows.oneTime(29, Targets::GridRow, rows.root() / CVN_MEMBER(ASRModeRow));
-    rows.oneTime(29, Targets::GridColumn, rows.root() / CVN_MEMBER(ASRModeCol));
-    rows.oneTime(30, Targets::GridRow, rows.root() / CVN_MEMBER(HighQualityModeRow));
-    rows.oneTime(30, Targets::GridColumn, rows.root() / CVN_MEMBER(HighQualityModeCol));
+    BeamFormingRows::TileCell(rows, 27, CVN_MEMBER(UniModeRow), CVN_MEMBER(UniModeCol));
+    BeamFormingRows::TileCell(rows, 28, CVN_MEMBER(OmniModeRow), CVN_MEMBER(OmniModeCol));
+    BeamFormingRows::TileCell(rows, 29, CVN_MEMBER(ASRModeRow), CVN_MEMBER(ASRModeCol));
+    BeamFormingRows::TileCell(rows, 30, CVN_MEMBER(HighQualityModeRow), CVN_MEMBER(HighQualityModeCol));
 
     rows.staticText(2, Targets::Text, L"IDS_MICROPHONE_MIC_EFCT");
     rows.staticText(9, Targets::Header, L"IDS_AI_NOISE_REDUCTION");

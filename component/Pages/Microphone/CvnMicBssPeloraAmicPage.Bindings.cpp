@@ -13,7 +13,7 @@ using namespace XamlBindingInfo;
 void CvnMicBssPeloraAmicPage_obj1_Bindings::Declare(Rows& rows) {
     auto E = rows.root() / CVN_MEMBER(AD) / CVN_MEMBER(CvnCaptureBssEffect);
     BeamFormingRows::EchoCancellationSwitch(rows, 3, E);
-    BeamFormingRows::FarFieldPickup(rows, 4, 8, E);
+    BeamFormingRows::FarFieldPickupSwitch(rows, 4, 8, E);
     rows.twoWay(7, Targets::IsChecked, E / CVN_MEMBER(IsCvnBssOffMode), WriteBack::IndeterminateAsFalse{});
     rows.oneTime(7, Targets::Visibility, E / CVN_MEMBER(IsOffModeVisible));
 

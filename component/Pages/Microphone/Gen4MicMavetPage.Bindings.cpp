@@ -27,16 +27,14 @@ void Gen4MicMavetPage_obj1_Bindings::Declare(Rows& rows) {
     rows.twoWay(5, Targets::IsOn, bothAinr, kIsOn);
     rows.twoWay(16, Targets::IsOn, bothAinr, kIsOn);
     BeamFormingRows::EchoCancellationSwitch(rows, 6, E);
-    BeamFormingRows::FarFieldPickup(rows, 7, 12, E);
+    BeamFormingRows::FarFieldPickupSwitch(rows, 7, 12, E);
     rows.oneTime(10, Targets::Visibility, E / CVN_MEMBER(IsOffModeSupported));
     rows.twoWay(11, Targets::IsChecked, E / CVN_MEMBER(IsCvnBssFocusMode), kIsChecked);
     rows.oneTime(11, Targets::Visibility, E / CVN_MEMBER(IsUniModeSupported));
     rows.oneTime(12, Targets::Visibility, E / CVN_MEMBER(IsOmniModeSupported));
 
-    rows.oneTime(11, Targets::GridRow, rows.root() / CVN_MEMBER(UniModeRow));
-    rows.oneTime(11, Targets::GridColumn, rows.root() / CVN_MEMBER(UniModeCol));
-    rows.oneTime(12, Targets::GridRow, rows.root() / CVN_MEMBER(OmniModeRow));
-    rows.oneTime(12, Targets::GridColumn, rows.root() / CVN_MEMBER(OmniModeCol));
+    BeamFormingRows::TileCell(rows, 11, CVN_MEMBER(UniModeRow), CVN_MEMBER(UniModeCol));
+    BeamFormingRows::TileCell(rows, 12, CVN_MEMBER(OmniModeRow), CVN_MEMBER(OmniModeCol));
 
     rows.staticText(2, Targets::Text, L"IDS_MICROPHONE_MIC_EFCT");
     rows.staticText(5, Targets::Header, L"IDS_AI_NOISE_REDUCTION");

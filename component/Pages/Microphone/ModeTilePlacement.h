@@ -34,6 +34,12 @@ protected:
 class OffModeTilePlacement : public ModeTilePlacement {
     CVN_STORED_PROPERTY(int32_t, OffModeCol, 0)
     CVN_STORED_PROPERTY(int32_t, OffModeRow, 0)
+
+protected:
+    // The supported ones of off, focus, conference, speech recognition and high-quality recording
+    // in a grid of three columns: row 0 first, then columns 1 and 2 of row 1. As above, an
+    // unsupported tile keeps its cell and nothing is placed without the device or its effect.
+    void PlaceTilesInThreeColumns(const Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice>& device);
 };
 
 } // namespace CvnAudioComponent

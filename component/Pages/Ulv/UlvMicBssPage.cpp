@@ -1,6 +1,7 @@
 #include "Pages/Ulv/UlvMicBssPage.h"
 
 #include "App/ActivatableClass.h"
+#include "Pages/DeviceParameter.h"
 
 namespace CvnAudioComponent {
 
@@ -9,8 +10,29 @@ UlvMicBssPage::UlvMicBssPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+UlvMicBssPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<UlvMicBssPage_obj1_Bindings>(connectionId, target);
+}
+
+void UlvMicBssPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
+    switch (connectionId) {
+    case 4:
+        ConnectAecCheckBox(target);
+        break;
+    case 6:
+        ConnectRestartDialog(target);
+        break;
+    default:
+        break;
+    }
+}
+
 void UlvMicBssPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
-    NavigatedToDevice(e);
+    AD(DeviceParameter(e));
+    PlaceTilesInThreeColumns(AD());
+    UpdateBindings();
+    bInitializing = false;
 }
 
 } // namespace CvnAudioComponent

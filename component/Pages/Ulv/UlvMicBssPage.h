@@ -1,6 +1,10 @@
 #pragma once
-// The Ulv edition's beam-forming microphone page, with placed mode tiles and an off tile.
+// The Ulv edition's beam-forming microphone page: five mode tiles placed by capability in a grid
+// of three columns, echo cancellation with the recorder-restart question, far-field pickup and
+// AI noise reduction beside the mode labels.
 #include "Pages/Microphone/ModeTilePlacement.h"
+#include "Pages/Microphone/RecorderRestart.h"
+#include "XamlBindingInfo/DeclaredBindings.h"
 #include "XamlBindingInfo/DevicePageProperties.h"
 #include "XamlBindingInfo/PageBase.h"
 
@@ -8,13 +12,33 @@ namespace CvnAudioComponent {
 
 class UlvMicBssPage final : public PageBase<UlvMicBssPage>,
                             public AudioDeviceProperty<UlvMicBssPage>,
-                            public OffModeTilePlacement {
+                            public OffModeTilePlacement,
+                            public RecorderRestart<UlvMicBssPage> {
 public:
     CVN_TYPE("CvnAudioComponent.UlvMicBssPage")
     UlvMicBssPage();
 
+    Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+    GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
+
 protected:
+    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
     void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
+};
+
+class UlvMicBssPage_obj1_BindingsTracking final
+    : public Platform::Implements<UlvMicBssPage_obj1_BindingsTracking, XamlBindingInfo::XamlBindingTrackingBase> {
+public:
+    CVN_TYPE("CvnAudioComponent.UlvMicBssPage_obj1_BindingsTracking")
+};
+
+// The page's bindings: the effect's panels, modes and check boxes, the tiles' cells and the
+// texts.
+class UlvMicBssPage_obj1_Bindings final
+    : public XamlBindingInfo::PageBindings<UlvMicBssPage_obj1_Bindings, UlvMicBssPage,
+                                           UlvMicBssPage_obj1_BindingsTracking> {
+public:
+    static void Declare(Rows& rows);
 };
 
 } // namespace CvnAudioComponent

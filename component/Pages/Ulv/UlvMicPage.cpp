@@ -9,8 +9,27 @@ UlvMicPage::UlvMicPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+UlvMicPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<UlvMicPage_obj1_Bindings>(connectionId, target);
+}
+
+void UlvMicPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
+    switch (connectionId) {
+    case 2:
+        ConnectRestartDialog(target);
+        break;
+    case 14:
+        ConnectAecCheckBox(target);
+        break;
+    default:
+        break;
+    }
+}
+
 void UlvMicPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
+    bInitializing = false;
 }
 
 } // namespace CvnAudioComponent

@@ -1,17 +1,40 @@
 #pragma once
-// The Ulv edition's microphone page.
+// The Ulv edition's microphone page over the plain capture effect: noise suppression (a switch and
+// a check box over one value), beam forming and echo cancellation with the recorder-restart
+// question, and the skin's pictures.
+#include "Pages/Microphone/RecorderRestart.h"
+#include "XamlBindingInfo/DeclaredBindings.h"
 #include "XamlBindingInfo/DevicePageProperties.h"
 #include "XamlBindingInfo/PageBase.h"
 
 namespace CvnAudioComponent {
 
-class UlvMicPage final : public PageBase<UlvMicPage>, public AudioDeviceProperty<UlvMicPage> {
+class UlvMicPage final : public PageBase<UlvMicPage>,
+                         public AudioDeviceProperty<UlvMicPage>,
+                         public RecorderRestart<UlvMicPage> {
 public:
     CVN_TYPE("CvnAudioComponent.UlvMicPage")
     UlvMicPage();
 
+    Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+    GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
+
 protected:
+    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
     void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
+};
+
+class UlvMicPage_obj1_BindingsTracking final
+    : public Platform::Implements<UlvMicPage_obj1_BindingsTracking, XamlBindingInfo::XamlBindingTrackingBase> {
+public:
+    CVN_TYPE("CvnAudioComponent.UlvMicPage_obj1_BindingsTracking")
+};
+
+// The page's bindings: the capture effect's three functions, the dialog's texts and the pictures.
+class UlvMicPage_obj1_Bindings final
+    : public XamlBindingInfo::PageBindings<UlvMicPage_obj1_Bindings, UlvMicPage, UlvMicPage_obj1_BindingsTracking> {
+public:
+    static void Declare(Rows& rows);
 };
 
 } // namespace CvnAudioComponent

@@ -6,6 +6,7 @@
 
 #include "MicrophonePageFixture.h"
 #include "support/ReportedErrors.h"
+#include "xaml/Controls/Primitives/ToggleButton.h"
 #include "xaml/Controls/TextBlock.h"
 #include "xaml/Controls/ToggleSwitch.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using Windows::UI::Xaml::Controls::TextBlock;
 using Windows::UI::Xaml::Controls::ToggleSwitch;
+using Windows::UI::Xaml::Controls::Primitives::ToggleButton;
 
 // The pages with the confirmation: the echo-cancellation control and the core member it writes.
 struct RestartPage {
@@ -28,6 +30,9 @@ const RestartPage kPages[] = {
     {L"CvnMicBssPeloraPage", "@\"Acoustic Echo Cancellation\"", kEffect + "CvnBssAcousticEchoCancellation"},
     {L"CvnMicPage", "@\"Acoustic Echo Cancellation\"",
      "device[Microphone].CvnCaptureEffect.CvnAcousticEchoCancellation"},
+    // The Ulv pages ask on the check box's Checked alone.
+    {L"UlvMicBssPage", "AecCheckBox", kEffect + "CvnBssAcousticEchoCancellation"},
+    {L"UlvMicPage", "AecCheckBox", "device[Microphone].CvnCaptureEffect.CvnAcousticEchoCancellation"},
 };
 const std::string kNeedsRestart = "device[Microphone].AecNeedsRestart";
 const std::string kRestart = "device[Microphone].RestartRecorder()";
@@ -47,6 +52,13 @@ protected:
             if (auto open = OpenDialog()) Simulate::AnswerDialog(open, ContentDialogButton::Secondary);
         }
     }
+    // Whether the control shows echo cancellation on: a switch's IsOn, a check box's IsChecked.
+    bool On(const RestartPage& p) {
+        auto control = Find(p.control);
+        if (auto toggle = control.try_as<ToggleSwitch>()) return toggle->IsOn();
+        auto checked = control.as<ToggleButton>()->IsChecked();
+        return checked && checked->Value();
+    }
     void Toggle(const RestartPage& p) {
         Simulate::Toggle(Find(p.control));
         Host().Pump();
@@ -58,7 +70,7 @@ protected:
 
 TEST_F(RecorderRestartTest, OpeningAPageWithEchoCancellationOnAsksNothing) {
     OnEachPage(true, [&](const RestartPage& p) {
-        EXPECT_TRUE(Find<ToggleSwitch>(p.control)->IsOn());
+        EXPECT_TRUE(On(p));
         EXPECT_EQ(OpenDialog(), nullptr);
         EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
     });
@@ -87,7 +99,7 @@ TEST_F(RecorderRestartTest, DecliningLeavesEchoCancellationOnAndAsksAgainNextTim
         Simulate::AnswerDialog(ContentDialogButton::Secondary);
         EXPECT_EQ(TakeCoreCalls(), Written(p, true));
         EXPECT_EQ(CoreText(p.aec), "true");
-        EXPECT_TRUE(Find<ToggleSwitch>(p.control)->IsOn());
+        EXPECT_TRUE(On(p));
 
         Toggle(p);
         EXPECT_EQ(OpenDialog(), nullptr) << "switching off never asks";
@@ -131,6 +143,24 @@ TEST_F(RecorderRestartTest, TheCoreSwitchingItOnAsksAsTheUserDoesOnce) {
         TakeCoreCalls();
     });
     EXPECT_EQ(CvnTest::TakeReportedErrors().size(), 0u);
+}
+
+TEST_F(RecorderRestartTest, AFailingRestartIsReportedAndThePageStaysUsable) {
+    OnEachPage(false, [&](const RestartPage& p) {
+        Run("core fail " + kRestart.substr(0, kRestart.size() - 2) + " E_FAIL");
+        Toggle(p);
+        ASSERT_NE(OpenDialog(), nullptr);
+        Run("dialog primary", true);
+        EXPECT_NE(TakeErrors().find("error: 0x80004005"), std::string::npos);
+        EXPECT_EQ(OpenDialog(), nullptr) << "the question closes";
+        Run("core fail " + kRestart.substr(0, kRestart.size() - 2) + " 0");
+        EXPECT_EQ(TakeCoreCalls(), (std::vector<std::string>{Written(p, true)[0], kRestart}));
+
+        Toggle(p);
+        Toggle(p);
+        EXPECT_NE(OpenDialog(), nullptr) << "it asks again";
+        EXPECT_EQ(TakeCoreCalls(), (std::vector<std::string>{Written(p, false)[0], Written(p, true)[0]}));
+    });
 }
 
 } // namespace

@@ -128,7 +128,8 @@ TEST_F(UlvBindingTest, NothingIsWrittenBeforeTheFirstUpdateNorWithoutADevice) {
     EXPECT_EQ(StartCalls(),
               (std::vector<std::string>{"RAudioCore::Startup()", "RAudioCore::EnsureServiceConnected()",
                                         "device[Speakers].IsSelected = true", "device[Speakers].Volume = 0.55"}));
-    Run("core remove-device Speakers\ncore remove-device Headphones\ncore remove-device \"Microphone Array\"");
+    Run("core remove-device Speakers\ncore remove-device Headphones\ncore remove-device \"Microphone Array\"\n"
+        "core remove-device \"External Microphone\"");
     TakeCoreCalls();
     Find<Slider>("RS5_MainVolumeSlider")->Value(0.1);
     Find<Slider>("RS5_BalanceSlider")->Value(10);

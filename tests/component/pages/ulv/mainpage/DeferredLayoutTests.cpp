@@ -30,7 +30,7 @@ TEST_F(UlvMainPageTest, AnUnloadedLayoutComesBackWithTheValuesBoundMeanwhileAndO
                             .as<Windows::UI::Xaml::Controls::Flyout>()
                             ->Content();
     EXPECT_EQ(Shown(CvnHost::FindElement(popupContent, "RS5_FrontPanelJackDetectCheckBox"), L"IsChecked"), "False");
-    EXPECT_EQ(Devices()->Items()->Size(), 4u);
+    EXPECT_EQ(Devices()->Items()->Size(), 5u);
 
     // One choice, one selection change: the new list's own handler only.
     Run("select RS5_DeviceListView 1");

@@ -128,7 +128,8 @@ TEST_F(UlvSelectionTest, ADeviceOfANewlyPluggedJackIsChosenTheFirstOfTwo) {
 }
 
 TEST_F(UlvSelectionTest, WithoutDevicesNothingIsChosenAndNothingShown) {
-    Start("core remove-device Speakers\ncore remove-device Headphones\ncore remove-device \"Microphone Array\"");
+    Start("core remove-device Speakers\ncore remove-device Headphones\ncore remove-device \"Microphone Array\"\n"
+          "core remove-device \"External Microphone\"");
     EXPECT_EQ(Devices()->Items()->Size(), 0u);
     EXPECT_EQ(Devices()->SelectedIndex(), -1);
     EXPECT_EQ(ShownPage(), "(no page)");
@@ -141,12 +142,13 @@ TEST_F(UlvSelectionTest, WithoutDevicesNothingIsChosenAndNothingShown) {
 TEST_F(UlvSelectionTest, TheLastDeviceGoneTheTabsCollapseAndNoTabPageIsShownWithoutADevice) {
     Start();
     NavigationRecord record(Find<Windows::UI::Xaml::Controls::Frame>("RS5_ContentFrame"));
-    Run("core remove-device Speakers\ncore remove-device Headphones\ncore remove-device \"Microphone Array\"");
+    Run("core remove-device Speakers\ncore remove-device Headphones\ncore remove-device \"Microphone Array\"\n"
+        "core remove-device \"External Microphone\"");
     EXPECT_EQ(Devices()->SelectedIndex(), -1);
     EXPECT_TRUE(Collapsed("RS5_TabListView"));
     EXPECT_TRUE(Collapsed("RS5_ContentFrame"));
     EXPECT_TRUE(Collapsed("RS5_VolumePanelGrid"));
-    EXPECT_EQ(CallsWith(".IsSelected").back(), "device[Microphone Array].IsSelected = false");
+    EXPECT_EQ(CallsWith(".IsSelected").back(), "device[External Microphone].IsSelected = false");
     record.Take();
     // A language change shows the chosen tab's page again, but there is no device to show it for.
     Run("qualifier Language fr-FR\nidle");
@@ -168,12 +170,12 @@ TEST_F(UlvSelectionTest, ALanguageChangeRefreshesTheTextsAndShowsTheTabPageAgain
 
 TEST_F(UlvSelectionTest, TheSixPointThreeJackLeavesTheFrontPanelListOnceAndNoOtherJackWithIt) {
     Start();
-    EXPECT_EQ(JackNames("RS5_FrontPanelJackList"), (std::vector<std::string>{"3.5 mm Jack"}));
+    EXPECT_EQ(JackNames("RS5_FrontPanelJackList"), (std::vector<std::string>{"3.5 mm Jack", "Mic Jack"}));
     EXPECT_FALSE(Collapsed("RS5_Jack63mmPanel"));
     EXPECT_TRUE(Collapsed("RS5_Jack63mmInImage")) << "the 6.3 mm jack is not plugged";
     // Every jack change asks again; the other front-panel jacks stay.
     Run("core unplug jack-35\ncore plug jack-35\ncore plug jack-63\ncore unplug jack-63");
-    EXPECT_EQ(JackNames("RS5_FrontPanelJackList"), (std::vector<std::string>{"3.5 mm Jack"}));
+    EXPECT_EQ(JackNames("RS5_FrontPanelJackList"), (std::vector<std::string>{"3.5 mm Jack", "Mic Jack"}));
 }
 
 TEST_F(UlvSelectionTest, WithoutASixPointThreeJackTheFrontPanelKeepsEveryJack) {
