@@ -3,6 +3,7 @@
 // effect (a path to AD.CvnCaptureBssEffect).
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "XamlBindingInfo/BindingRows.h"
 #include "XamlBindingInfo/Targets.h"

@@ -265,5 +265,14 @@ TEST_F(CvnMicBssEditionPageTest, WithoutAnEffectOnlyTheTextsAreSetUntilTheEndpoi
     EXPECT_EQ(CvnTest::TakeReportedErrors().size(), 0u);
 }
 
+TEST_F(CvnMicBssEditionPageTest, AParameterThatIsNoEndpointIsRefused) {
+    for (const auto& p : kPages) {
+        SCOPED_TRACE(String(p.page).ToUtf8());
+        EXPECT_THROW(NavigateTo(p.page, Platform::box(int32_t{5})), Platform::InvalidCastException);
+    }
+    CvnTest::TakeReportedErrors();
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace MicrophonePageTests

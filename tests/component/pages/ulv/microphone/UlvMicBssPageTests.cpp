@@ -243,5 +243,14 @@ TEST_F(UlvMicBssPageTest, AReplacedEffectIsShownListenedToAndWrittenButNotPlaced
                                         "device[Second].CvnCaptureBssEffect.IsCvnBssConfMode = false"}));
 }
 
+TEST_F(UlvMicBssPageTest, AParameterThatIsNoEndpointIsRefusedByBothPages) {
+    for (const wchar_t* page : {L"UlvMicBssPage", L"UlvMicPage"}) {
+        SCOPED_TRACE(String(page).ToUtf8());
+        EXPECT_THROW(NavigateTo(page, Platform::box(int32_t{5})), Platform::InvalidCastException);
+    }
+    CvnTest::TakeReportedErrors();
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace UlvMicrophonePageTests
