@@ -97,6 +97,11 @@ void RAudioDeviceImpl::StepMicBoost(int32_t step) {
     MicBoostNum_.Assign(static_cast<int32_t>(next));
 }
 
+void RAudioDeviceImpl::ResetFormat() {
+    ResetFormatMethod_.Enter({});
+    SupportFormatItemSelectedIndex_.Restore();
+}
+
 int32_t RAudioDeviceImpl::RestartRecorder() {
     return RestartRecorderMethod_.Call({}, [] { return int32_t{0}; });
 }

@@ -26,11 +26,13 @@ public:
     CVN_RAUDIODEVICEPRIVATEUSE_PROPERTIES(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)
     CVN_RAUDIODEVICE_PROPERTIES(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)
     CVN_CORE_METHOD(StepMicBoost)
+    CVN_CORE_METHOD(ResetFormat)
     CVN_CORE_ANSWERING_METHOD(int32_t, RestartRecorder)
 
     RAudioDeviceImpl();
 
     void StepMicBoost(int32_t step) override;
+    void ResetFormat() override;
     int32_t RestartRecorder() override;
 
     // Called when this endpoint becomes a default (communication: the default communication

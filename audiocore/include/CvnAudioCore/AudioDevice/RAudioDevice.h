@@ -69,6 +69,9 @@ struct RAudioDeviceFormatInformation : virtual RAudioDeviceBase {
     CVN_TYPE("CvnAudioCore.AudioDevice.RAudioDeviceFormatInformation")
     using Required = Platform::TypeList<RAudioDeviceBase>;
     CVN_RAUDIODEVICEFORMATINFORMATION_PROPERTIES(CVN_CORE_DECLARE_RO, CVN_CORE_DECLARE_RW)
+
+    // Puts the endpoint's default format back to the one it had at the start.
+    virtual void ResetFormat() = 0;
 };
 
 // What kind of endpoint this is, as the pages ask it.
@@ -175,7 +178,8 @@ struct RAudioDevicePublicUse : virtual RAudioDeviceSettings {
     RO(bool, IsSpkNsEnabled)                                                                                           \
     RW(bool, IsSelected)                                                                                               \
     RO(bool, ShowImage)                                                                                                \
-    RO(bool, AecNeedsRestart)
+    RO(bool, AecNeedsRestart)                                                                                          \
+    RO(bool, FormatChangeNeedsRestart)
 
 struct RAudioDevicePrivateUse : virtual RAudioDevicePublicUse {
     CVN_TYPE("CvnAudioCore.AudioDevice.RAudioDevicePrivateUse")
