@@ -1,6 +1,7 @@
 #include "xaml/DependencyObject.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "runtime/Exception.h"
 #include "xaml/InheritedProperties.h"
@@ -120,11 +121,19 @@ void DependencyObject::RaiseChanged(const ref<DependencyProperty>& dp, const ref
     std::vector<std::pair<int64_t, DependencyPropertyChangedCallback>> toCall;
     for (auto& c : callbacks_)
         if (c.dp == dp.get()) toCall.emplace_back(c.token, c.callback);
+    // A callback that raises stops neither the others nor the element's own handling of the change
+    // (a radio button still unchecks its partners); the first error is raised once all have run.
+    std::exception_ptr failure;
     for (auto& [token, callback] : toCall) {
         // One unregistered by an earlier callback of this change is not called.
         bool live =
             std::any_of(callbacks_.begin(), callbacks_.end(), [t = token](const Callback& c) { return c.token == t; });
-        if (live) callback(self, dp);
+        if (!live) continue;
+        try {
+            callback(self, dp);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
     }
     OnDependencyPropertyChanged(dp, oldValue, newValue);
     if (dp->Inherits()) {
@@ -132,6 +141,7 @@ void DependencyObject::RaiseChanged(const ref<DependencyProperty>& dp, const ref
             if (!child.FindOwn(dp.get())) child.RaiseChanged(dp, oldValue, newValue);
         });
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void DependencyObject::ChangeInheritanceParent(const std::function<void()>& change) {

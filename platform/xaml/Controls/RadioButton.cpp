@@ -1,4 +1,7 @@
 #include "xaml/Controls/CheckBox.h"
+
+#include <exception>
+
 #include "xaml/Input/RoutedEvents.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
@@ -45,16 +48,25 @@ void RadioButton::OnToggle() {
 
 void RadioButton::OnIsCheckedChanged(const ref<Platform::IBox<bool>>& now) {
     ref<RadioButton> keep(this);
+    // A partner whose unchecking raises stops neither the others nor this one's Checked; the first
+    // error is raised after them.
+    std::exception_ptr failure;
     if (now && now->Value()) {
         for (auto& partner : GroupPartners()) {
             // A partner's handler may already have changed this one's state again.
             auto mine = IsChecked();
             if (!mine || !mine->Value()) break;
             auto theirs = partner->IsChecked();
-            if (theirs && theirs->Value()) partner->IsChecked(false);
+            if (!theirs || !theirs->Value()) continue;
+            try {
+                partner->IsChecked(false);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
         }
     }
     ToggleButton::OnIsCheckedChanged(now);
+    if (failure) std::rethrow_exception(failure);
 }
 
 namespace {

@@ -7,7 +7,9 @@
 #include "runtime/Collections.h"
 #include "UiThread.h"
 #include "xaml/Controls/Decorators.h"
+#include "xaml/Controls/CheckBox.h"
 #include "xaml/Controls/Grid.h"
+#include "xaml/Controls/Panels.h"
 #include "xaml/DependencyObject.h"
 
 using namespace Platform;
@@ -108,6 +110,28 @@ TEST_F(DependencyPropertyTest, CallbacksRunInOrderAndSeeTheNewValue) {
     h->ClearValue(dp);
     EXPECT_EQ(log, (std::vector<std::string>{"meta 0->3", "a 3", "b", "meta 3->0", "b"}));
     EXPECT_TRUE(DependencyProperty::IsUnset(h->ReadLocalValue(dp)));
+}
+
+TEST_F(DependencyPropertyTest, ACallbackThatRaisesStopsNeitherTheOthersNorTheElementsOwnHandling) {
+    // A radio button's write-back that fails: its partner is still unchecked, the other listeners
+    // of the change still hear it, and the caller gets the error once.
+    auto panel = make<Controls::StackPanel>();
+    auto first = make<Controls::RadioButton>(), second = make<Controls::RadioButton>();
+    panel->Children()->Append(first);
+    panel->Children()->Append(second);
+    first->IsChecked(true);
+    std::vector<std::string> log;
+    auto checked = Controls::Primitives::ToggleButton::IsCheckedProperty();
+    second->RegisterPropertyChangedCallback(checked, [&](auto, auto) {
+        log.push_back("write");
+        throw COMException(E_FAIL, L"refused");
+    });
+    second->RegisterPropertyChangedCallback(checked, [&](auto, auto) { log.push_back("picture"); });
+    second->Checked([&](auto, auto) { log.push_back("Checked"); });
+    EXPECT_THROW(second->IsChecked(true), COMException);
+    EXPECT_EQ(log, (std::vector<std::string>{"write", "picture", "Checked"}));
+    EXPECT_FALSE(first->IsChecked()->Value()) << "one button of the group checked";
+    EXPECT_TRUE(second->IsChecked()->Value());
 }
 
 TEST_F(DependencyPropertyTest, AttachedPropertyCallbacks) {

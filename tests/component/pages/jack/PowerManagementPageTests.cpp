@@ -198,5 +198,25 @@ TEST_F(PowerManagementPageTest, AFailingStepOrWriteIsReportedAndThePageKeepsWork
     EXPECT_EQ(Checked("LevelD1"), "False");
 }
 
+TEST_F(PowerManagementPageTest, AfterAFailedLevelWriteTheUserCanChooseTheLevelAgain) {
+    Start();
+    Open();
+    Run("core fail power.IsPowerLevelD2 E_FAIL");
+    Run("check LevelD2", true);
+    EXPECT_NE(TakeErrors().find("error: 0x80004005"), std::string::npos);
+    EXPECT_EQ(Checked("LevelD1"), "False") << "the pair shows one choice";
+    Run("core fail power.IsPowerLevelD2 0");
+    TakeCoreCalls();
+
+    // D2 still shows chosen: the user goes back to D1, then to D2 again, and each choice is written.
+    Run("check LevelD1");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{"power.IsPowerLevelD2 = false"});
+    EXPECT_EQ(Checked("LevelD2"), "False");
+    Run("check LevelD2");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{"power.IsPowerLevelD2 = true"});
+    Run("expect core power.IsPowerLevelD2 true");
+    EXPECT_EQ(Checked("LevelD1"), "False");
+}
+
 } // namespace
 } // namespace JackPageTests

@@ -1,5 +1,6 @@
 // The beam-forming pages of the OEM editions over the desktop's microphone: each offers a few of
 // the effect's modes as one choice, written one member each, the core keeping one mode.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,23 +117,28 @@ TEST_F(CvnMicBssEditionPageTest, AFailingModeIsReportedAndOnlyAFullRefreshPutsTh
         SCOPED_TRACE(String(p.page).ToUtf8());
         OpenInOffMode(p);
         const ModeButton& chosen = p.buttons[1];
-        Run("core fail " + kEffect + chosen.member + " E_FAIL");
+        // The off button's write is refused too, so nothing brings the core's mode back on its own.
+        Run("core fail " + kEffect + chosen.member + " E_FAIL\ncore fail " + kEffect + p.buttons[0].member + " E_FAIL");
         Run("click @\"" + std::string(chosen.name) + "\"", true);
         EXPECT_NE(TakeErrors().find("error: 0x80004005"), std::string::npos);
         EXPECT_EQ(CoreText(kEffect + "IsCvnBssOffMode"), "true") << "the core keeps its mode";
         EXPECT_TRUE(Checked(Button(chosen))) << "the button shows the refused choice";
-        Run("core fail " + kEffect + chosen.member + " 0");
+        Run("core fail " + kEffect + chosen.member + " 0\ncore fail " + kEffect + p.buttons[0].member + " 0");
         TakeCoreCalls();
 
         // Names of modes the page does not show change nothing on it.
         const std::string effect = kEffect.substr(0, kEffect.size() - 1);
         Run("core changed " + effect + " " + p.otherMode + "\ncore changed " + effect + " CvnBssMode");
         EXPECT_TRUE(Checked(Button(chosen)));
-        // An empty name refreshes every button: the core's mode comes back, and the refused
-        // button's unchecking writes its false.
+        // An empty name refreshes every button: the core's mode comes back, and each button that
+        // moves writes the core's value back.
         Run("core changed " + effect);
         EXPECT_EQ(Shown(p), p.buttons[0].name);
-        EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{Written(chosen, false)});
+        auto calls = TakeCoreCalls();
+        std::sort(calls.begin(), calls.end());
+        auto expected = std::vector<std::string>{Written(chosen, false), Written(p.buttons[0], true)};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(calls, expected) << "the buttons write the core's own values back";
         EXPECT_EQ(CoreText(kEffect + "IsCvnBssOffMode"), "true");
     }
 }

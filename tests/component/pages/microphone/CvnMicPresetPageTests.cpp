@@ -107,11 +107,13 @@ TEST_F(CvnMicPresetPageTest, ThePanelsAndTheDisableAllButtonFollowTheirFlagsOnce
 
 TEST_F(CvnMicPresetPageTest, AnEmptyNameRefreshesTheChoicesAndAOnceReadFlagRefreshesNothing) {
     Open();
-    // A refused choice leaves the buttons apart from the core.
-    Run("core fail \"" + kPreset + ".IsPresetModeVoiceRecording\" E_FAIL");
+    // A refused choice whose partner's write is refused too leaves the buttons apart from the core.
+    Run("core fail \"" + kPreset + ".IsPresetModeVoiceRecording\" E_FAIL\ncore fail \"" + kPreset +
+        ".IsPresetModeDisableAll\" E_FAIL");
     Run("click @\"Voice Recording\"", true);
     EXPECT_NE(TakeErrors().find("error: 0x80004005"), std::string::npos);
-    Run("core fail \"" + kPreset + ".IsPresetModeVoiceRecording\" 0");
+    Run("core fail \"" + kPreset + ".IsPresetModeVoiceRecording\" 0\ncore fail \"" + kPreset +
+        ".IsPresetModeDisableAll\" 0");
     auto voiceRecording = Button(kChoices[1]).as<ToggleButton>();
     ASSERT_TRUE(voiceRecording->IsChecked() && voiceRecording->IsChecked()->Value());
     EXPECT_EQ(InCore(), "Disable All");

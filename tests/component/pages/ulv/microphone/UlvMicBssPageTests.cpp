@@ -1,5 +1,6 @@
 // The Ulv beam-forming page over the microphone array: the mode tiles placed by capability in
 // three columns, one choice written one mode each, and the AI and far-field boxes by mode.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -200,11 +201,14 @@ TEST_F(UlvMicBssPageTest, EachTrackedNameRefreshesItsElements) {
 
 TEST_F(UlvMicBssPageTest, OnlyAnEmptyNameRefreshesEveryElementAfterAFailedWrite) {
     Open();
-    Run("core fail " + Quoted(kBss + ".IsCvnBssFocusMode") + " E_FAIL");
+    // The off tile's write is refused too, so nothing brings the core's mode back on its own.
+    Run("core fail " + Quoted(kBss + ".IsCvnBssFocusMode") + " E_FAIL\ncore fail " + Quoted(kBss + ".IsCvnBssOffMode") +
+        " E_FAIL");
     Run("click FocusModeTile", true);
     EXPECT_NE(TakeErrors().find("error: 0x80004005"), std::string::npos);
     EXPECT_EQ(CoreText(kBss + ".IsCvnBssOffMode"), "true") << "the core keeps its mode";
-    Run("core fail " + Quoted(kBss + ".IsCvnBssFocusMode") + " 0");
+    Run("core fail " + Quoted(kBss + ".IsCvnBssFocusMode") + " 0\ncore fail " + Quoted(kBss + ".IsCvnBssOffMode") +
+        " 0");
     EXPECT_EQ(Read("FocusModeTile", L"IsChecked"), "True");
     EXPECT_EQ(Read("FocusAinrCheckBox", L"IsEnabled"), "False");
 
@@ -214,7 +218,10 @@ TEST_F(UlvMicBssPageTest, OnlyAnEmptyNameRefreshesEveryElementAfterAFailedWrite)
     TakeCoreCalls();
     Run("core changed " + Quoted(kBss));
     EXPECT_EQ(CheckedTiles(), "OffModeTile");
-    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{kBss + ".IsCvnBssFocusMode = false"});
+    // Each tile that moves writes the core's value back.
+    auto calls = TakeCoreCalls();
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{kBss + ".IsCvnBssFocusMode = false", kBss + ".IsCvnBssOffMode = true"}));
 }
 
 TEST_F(UlvMicBssPageTest, AReplacedEffectIsShownListenedToAndWrittenButNotPlacedAgain) {
