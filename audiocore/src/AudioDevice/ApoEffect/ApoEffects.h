@@ -34,7 +34,6 @@ public:
         Properties(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)                                                       \
     };
 
-CVN_CORE_EFFECT_CLASS(RBrRenderApoEffect, CVN_RBRRENDERAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RDaxRenderApoEffect, CVN_RDAXRENDERAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RDtsRenderApoEffect, CVN_RDTSRENDERAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RDtsV4RenderApoEffect, CVN_RDTSV4RENDERAPOEFFECT_PROPERTIES)
@@ -76,7 +75,6 @@ public:
 
 #define CVN_CORE_EFFECT_IMPL_OF(Name)                                                                                  \
     CVN_CORE_IMPL_OF(CvnAudioCore::AudioDevice::ApoEffect::Name, CvnAudioCore::AudioDevice::ApoEffect::Name##Impl)
-CVN_CORE_EFFECT_IMPL_OF(RBrRenderApoEffect)
 CVN_CORE_EFFECT_IMPL_OF(RCvnCaptureApoEffect)
 CVN_CORE_EFFECT_IMPL_OF(RCvnCaptureBssApoEffect)
 CVN_CORE_EFFECT_IMPL_OF(RCvnCapturePresetApoEffect)
@@ -92,6 +90,7 @@ CVN_CORE_EFFECT_IMPL_OF(RSyCaptureApoEffect)
 #undef CVN_CORE_EFFECT_IMPL_OF
 
 // The effects with behaviour of their own.
+#include "AudioDevice/ApoEffect/RBrRenderApoEffect.h"
 #include "AudioDevice/ApoEffect/RCvnRenderApoEffect.h"
 #include "AudioDevice/ApoEffect/RCvnRenderApoSoundCalibrationEffect.h"
 #include "AudioDevice/ApoEffect/RDtsConnectApoEffect.h"
