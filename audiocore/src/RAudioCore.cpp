@@ -36,7 +36,9 @@ RAudioCoreImpl::RAudioCoreImpl() {
     Service_.Force(MakeAt<Win32Api::RServiceConnectionImpl>(L"service"));
     PowerMgrSetting_.Force(MakeAt<RPowerMgrSettingImpl>(L"power"));
     JackInfo_.Force(MakeAt<Jack::RJackInfoImpl>(L"jackinfo"));
-    DriverInformation_.Force(MakeAt<RDriverInformationImpl>(L"driver"));
+    auto driver = MakeAt<RDriverInformationImpl>(L"driver");
+    driver->HarmonicTuningSelIdx_.Validate(Common::ValidateHarmonicTuning);
+    DriverInformation_.Force(driver);
     ApoInformation_.Force(MakeAt<RApoInformationImpl>(L"apo"));
     SystemInformation_.Force(MakeAt<RSystemInformationImpl>(L"system"));
     MMPlatform_.Force(MakeAt<WASAPI::RMMPlatformImpl>(L"platform"));

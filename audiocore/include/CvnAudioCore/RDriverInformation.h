@@ -3,11 +3,13 @@
 
 namespace CvnAudioCore {
 
-// The driver: its version, multi-stream modes and audio offload.
+// The driver: its version, multi-stream modes, audio offload and harmonic tuning (HarmonicTuningSelIdx
+// is the entry chosen among the four the panel offers, 0 to 3).
 #define CVN_RDRIVERINFORMATION_PROPERTIES(RO, RW)                                                                      \
     RO(String, DriverVersionText)                                                                                      \
     RO(bool, IsInfoItemVisible)                                                                                        \
     RO(bool, IsSupportHarmonicTuning)                                                                                  \
+    RW(int32_t, HarmonicTuningSelIdx)                                                                                  \
     RO(bool, IsMultiStreamEanbled)                                                                                     \
     RO(bool, CombinedMultiStreamVisible)                                                                               \
     RO(bool, CaptureMultiStreamVisible)                                                                                \
