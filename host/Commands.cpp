@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "CvnAudioCore/RAudioCore.h"
 #include "CvnAudioCore/Testing/RCoreControl.h"
 #include "ElementQuery.h"
 #include "HostTree.h"
@@ -243,6 +244,7 @@ std::string CommandRunner::CommandList() {
        suspend | resume | notify CODE VALUE [TEXT] | fail PATH CODE | changed PATH [NAME] | calls
        answer PATH [VALUE]       a method's answer from now on (without VALUE: its own again)
        thread on|off             service and driver events on the core's own thread (off: the caller's)
+       enroll-rate N             voice-enrollment units per 200 ms (0: counters only by core set)
   app dialog-flag on|off|get     app rpc-text
   qualifier KEY VALUE            titlebar HEIGHT RIGHTINSET [LEFTINSET]      accent R G B
   window                         the title bar, theme and activations       window close (CloseAllowed=…)
@@ -408,6 +410,18 @@ void CommandRunner::Core(const Args& a) {
         std::string path = a.At(2, "a PATH");
         if (a.words.size() > 3 && !a.words[3].text.empty()) path += "." + a.words[3].text;
         core->RaisePropertyChanged(Wide(path));
+    } else if (sub == "enroll-rate") {
+        // The voice enrollment's pace on every beam-forming effect: units per 200 ms; 0 leaves
+        // the counters and notifications to core set and core notify.
+        auto rate = ParseWholeNumberAs<int32_t>(a.At(2, "a RATE"), "RATE");
+        if (rate < 0) throw CommandError("RATE is never negative");
+        auto devices = CvnAudioCore::RAudioCore::Instance()->MMPlatform()->AudioDevices();
+        for (uint32_t i = 0; i < devices->Size(); ++i) {
+            auto device = devices->GetAt(i);
+            if (!device->CvnCaptureBssEffect()) continue;
+            core->SetText(L"device[" + device->sEndpointId() + L"].CvnCaptureBssEffect.SpkEnrollRate",
+                          String(std::to_wstring(rate)));
+        }
     } else if (sub == "calls") {
         auto calls = core->TakeJournal();
         for (uint32_t i = 0; i < calls->Size(); ++i)

@@ -10,7 +10,10 @@ CvnGen5MicBssPeloraPage::CvnGen5MicBssPeloraPage() {
 
 void CvnGen5MicBssPeloraPage::OnNavigatedTo(
     const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
-    NavigatedToDevice(e);
+    AD(e ? e->Parameter().try_as<CvnAudioCore::AudioDevice::RAudioDevice>() : nullptr);
+    auto effect = AD() ? AD()->CvnCaptureBssEffect() : nullptr;
+    if (!effect || !effect->IsSpeakerTrackingVisible()) return;
+    UpdateBindings();
     TakeUriRequest();
 }
 

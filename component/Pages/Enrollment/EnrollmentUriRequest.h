@@ -11,7 +11,8 @@ public:
     bool ShowContenDialogDelayFromUri = false;
 
 protected:
-    // The last step of OnNavigatedTo, after the bindings' update. The flag is only read.
+    // The last step of OnNavigatedTo, taken only for a device with speaker tracking (without it
+    // no dialog may open). The flag is only read.
     void TakeUriRequest() {
         if (MainPageFlags::IsNavigatingFromUri.load()) ShowContenDialogDelayFromUri = true;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "App/ActivatableClass.h"
+#include "CvnAudioCore/Testing/RCoreControl.h"
 #include "Controls/TextData.h"
 #include "PageFixture.h"
 #include "Pages/Enrollment/CvnGen5MicBssPage.h"
@@ -183,12 +184,22 @@ TEST_F(PageTest, FrameMakesAPageByNameAndHandsItTheDevice) {
 
 TEST_F(PageTest, EnrollmentPageTakesTheRequestFromTheMainPage) {
     using CvnAudioComponent::CvnGen5MicBssPage;
-    CvnAudioComponent::MainPageFlags::IsNavigatingFromUri = true;
-    frame->Navigate({L"CvnAudioComponent.CvnGen5MicBssPage", TypeKind::Custom}, FirstPlaybackDevice());
-    CvnAudioComponent::MainPageFlags::IsNavigatingFromUri = false;
-    EXPECT_TRUE(frame->Content().as<CvnGen5MicBssPage>()->ShowContenDialogDelayFromUri);
-    frame->Navigate({L"CvnAudioComponent.CvnGen5MicBssPage", TypeKind::Custom}, FirstPlaybackDevice());
+    // The request is taken only for a device with speaker tracking: without it no dialog opens.
+    auto microphone = CvnAudioCore::RAudioCore::Instance()->MMPlatform()->RecordingDevices()->GetAt(0);
+    auto taken = [&](const ref<Object>& device) {
+        CvnAudioComponent::MainPageFlags::IsNavigatingFromUri = true;
+        frame->Navigate({L"CvnAudioComponent.CvnGen5MicBssPage", TypeKind::Custom}, device);
+        CvnAudioComponent::MainPageFlags::IsNavigatingFromUri = false;
+        return frame->Content().as<CvnGen5MicBssPage>()->ShowContenDialogDelayFromUri;
+    };
+    EXPECT_FALSE(taken(microphone));
+    EXPECT_FALSE(taken(FirstPlaybackDevice()));
+    auto tracking = L"device[Microphone].CvnCaptureBssEffect.IsSpeakerTrackingVisible";
+    CvnAudioCore::Testing::RCoreControl::Get()->SetText(tracking, L"true");
+    EXPECT_TRUE(taken(microphone));
+    frame->Navigate({L"CvnAudioComponent.CvnGen5MicBssPage", TypeKind::Custom}, microphone);
     EXPECT_FALSE(frame->Content().as<CvnGen5MicBssPage>()->ShowContenDialogDelayFromUri);
+    CvnAudioCore::Testing::RCoreControl::Get()->SetText(tracking, L"false");
 }
 
 TEST_F(PageTest, DeviceAndCoreMembersOfLivePages) {

@@ -1,6 +1,8 @@
 #pragma once
 // The effect objects of an endpoint. Each holds its published properties over the common base;
 // what an effect does to the sound is not the stand-in's business.
+#include <mutex>
+
 #include "Common/SimpleClass.h"
 #include "CvnAudioCore/AudioDevice/ApoEffect/RBrRenderApoEffect.h"
 #include "CvnAudioCore/AudioDevice/ApoEffect/RCvnCaptureApoEffect.h"
@@ -44,13 +46,32 @@ CVN_CORE_EFFECT_CLASS(RSpeakerConfigure, CVN_RSPEAKERCONFIGURE_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RSrRenderApoEffect, CVN_RSRRENDERAPOEFFECT_PROPERTIES)
 CVN_CORE_EFFECT_CLASS(RSyCaptureApoEffect, CVN_RSYCAPTUREAPOEFFECT_PROPERTIES)
 
-// The beam-forming effect keeps its modes exclusive and its mode number in step with them.
+// The beam-forming effect keeps its modes exclusive and its mode number in step with them, and
+// runs the voice enrollment on the platform clock.
 class RCvnCaptureBssApoEffectImpl final
     : public Common::CoreClass<RCvnCaptureBssApoEffectImpl, RApoEffectBaseImpl, RCvnCaptureBssApoEffect> {
 public:
     CVN_CORE_CLASS(RCvnCaptureBssApoEffect)
     CVN_RCVNCAPTUREBSSAPOEFFECT_PROPERTIES(CVN_CORE_IMPLEMENT_RO, CVN_CORE_IMPLEMENT_RW)
+    // The core's own setting, not published: progress units the enrollment counts every 200 ms.
+    // 0 counts nothing and raises nothing: the control interface moves the counters then.
+    Common::Property<int32_t> SpkEnrollRate_{this, L"SpkEnrollRate", Common::Access::ReadOnly};
+
     RCvnCaptureBssApoEffectImpl();
+    ~RCvnCaptureBssApoEffectImpl() override;
+
+private:
+    enum class Counting { None, Train, Detect };
+    void EnrollStateWritten(int32_t state);
+    void ScheduleEnrollLocked();
+    void EnrollTick(uint64_t generation);
+
+    std::mutex enroll_; // the enrollment's run, also touched by the clock's pool threads
+    uint64_t enrollGeneration_ = 0;
+    uint64_t enrollTimer_ = 0;
+    Counting counting_ = Counting::None;
+    int32_t lastState_ = 0;    // the last code written, in the Gen5 numbering
+    int32_t gen6ScoreIn_ = -1; // ticks until the Gen6 score is reported, -1 for none pending
 };
 
 // The plain capture effect refuses a far-field gain outside its range.
