@@ -5,6 +5,8 @@
 #include <regex>
 
 #include "CvnPersonalAudioPageFixture.h"
+#include "CvnAudioCore/AudioDevice/RAudioDevice.h"
+#include "CvnAudioCore/Common/RUniqueDispatcher.h"
 #include "ElementQuery.h"
 #include "runtime/ObjectCensus.h"
 #include "support/ReportedErrors.h"
@@ -200,6 +202,24 @@ TEST_F(CvnPersonalAudioPageTest, ProgressFillsTheBarAndAtEightShowsTheEnd) {
     EXPECT_EQ(Focus("ContinueBtn"), "Programmatic");
 }
 
+// The core's notifications come while the page may be without the core's dispatcher: the
+// progress then has nowhere to go and is dropped, said in the log.
+TEST_F(CvnPersonalAudioPageTest, WithoutTheCoresDispatcherProgressIsLoggedAndDropped) {
+    using CvnAudioCore::Common::RUniqueDispatcher;
+    Open();
+    Run("click StartTestBtn\nclick ToneStartBtn");
+    TakeLog();
+    auto dispatcher = RUniqueDispatcher::Dispatcher();
+    RUniqueDispatcher::Dispatcher(nullptr);
+    Run(std::string("core notify ") + kProgress + " 4");
+    Host().Pump();
+    RUniqueDispatcher::Dispatcher(dispatcher);
+    EXPECT_EQ(Read("TestProgressBar", L"Value"), "0");
+    EXPECT_EQ(Count(TakeLog(), "progress 4 dropped"), 1);
+    Run(std::string("core notify ") + kProgress + " 4");
+    EXPECT_EQ(Read("TestProgressBar", L"Value"), "50");
+}
+
 TEST_F(CvnPersonalAudioPageTest, PlayStateShowsTheWaveOfTheTestOnlyWhileTesting) {
     Open(true);
     auto notify = [&](int v) { Run(std::string("core notify ") + kPlayState + " " + std::to_string(v)); };
@@ -265,15 +285,32 @@ TEST_F(CvnPersonalAudioPageTest, SpaceBringsTheFocusBackToIHearIt) {
 TEST_F(CvnPersonalAudioPageTest, TheDeviceFollowsThePlaybackListAndFallsBackToTheDefault) {
     Open(true);
     EXPECT_EQ(Text("SelProfile"), "Office");
+    auto type = Windows::UI::Xaml::Application::Current()->FindXamlType(L"CvnAudioComponent.CvnPersonalAudioPage");
+    auto member = [&](const wchar_t* name) { return type->GetMember(name)->GetValue(page_); };
+    auto supported = [&] {
+        Strings names;
+        auto list = member(L"SupportDeviceList")
+                        .as<Windows::Foundation::Collections::IVector<ref<CvnAudioCore::AudioDevice::RAudioDevice>>>();
+        for (uint32_t i = 0; i < list->Size(); ++i)
+            names.push_back(list->GetAt(i)->Name().ToUtf8());
+        return names;
+    };
+    EXPECT_EQ(supported(), (Strings{"Speakers", "Headphones"}));
+    EXPECT_EQ(Platform::unbox<int32_t>(member(L"SelDeviceIndex")), 1);
     Run("click StartTestBtn\nclick ToneStartBtn");
     TakeCoreCalls();
     // Another supported device comes and goes: the Headphones stay, mid-test.
     Run(R"(core add-device { "id": "{0.0.0.00000000}.{usb-out}", "name": "USB Speakers", "flow": "render", "formFactor": "Speakers", "IsSupportPSAP": true, "CvnSoundCalibrationEffect": { "IsSupport": true, "ProfileList": ["Default"], "CurProfileId": "Default" } })");
+    EXPECT_EQ(supported(), (Strings{"Speakers", "Headphones", "USB Speakers"}));
+    Run("core remove-device Speakers");
+    EXPECT_EQ(supported(), (Strings{"Headphones", "USB Speakers"}));
+    EXPECT_EQ(Platform::unbox<int32_t>(member(L"SelDeviceIndex")), 0) << "the Headphones' new place";
     Run("core remove-device {0.0.0.00000000}.{usb-out}");
     EXPECT_EQ(EffectCalls(), Strings{});
     EXPECT_TRUE(Visible("HearItBtn")) << "the test goes on";
 
     // The Headphones go: the default (the Speakers) takes over at the start, its flow idle.
+    Run(R"(core add-device { "id": "{0.0.0.00000000}.{9b2e4d10-7c3a-4f5e-8d21-0c6a1e5f7b01}", "name": "Speakers", "flow": "render", "formFactor": "Speakers", "IsSupportPSAP": true, "CvnSoundCalibrationEffect": { "IsSupport": true, "MediaPlayerVolume": 50, "ProfileList": ["Default"], "CurProfileId": "Default" } })");
     Run("core set device[Speakers].IsDefaultDevice true\ncore unplug combo");
     // The music stops on the old device and the new; the new one's volume is written back.
     EXPECT_EQ(EffectCalls("Speakers"),
@@ -474,6 +511,17 @@ TEST_F(CvnPersonalAudioPageTest, PeakMonitorThreadFollowsTheMeterOnTheTestsWave)
     auto log = TakeLog();
     EXPECT_EQ(Count(log, "MonitorPeakValue 1513  start"), 1);
     EXPECT_GT(Count(log, "PeakMonitorLoop 1536"), 10);
+}
+
+TEST_F(CvnPersonalAudioPageTest, PeakMonitorThreadFollowsTheMeterOnTheCustomisationsWave) {
+    Open(true, "core set device[Headphones].CvnSoundCalibrationEffect.IsPlayStateReported false");
+    Run("click CustomizeManuallyBtn\nwait 100");
+    EXPECT_FALSE(WaveShown("CustomizeWaveGraph"));
+    Run("press ToneSlider1K_L\nwait 100");
+    EXPECT_TRUE(WaveShown("CustomizeWaveGraph")) << "the held slider's tone sounds";
+    EXPECT_FALSE(WaveShown("TestWaveGraph"));
+    Run("release ToneSlider1K_L\nwait 100");
+    EXPECT_FALSE(WaveShown("CustomizeWaveGraph"));
 }
 
 TEST_F(CvnPersonalAudioPageTest, PeakMonitorThreadStopsOnEveryWayOut) {
