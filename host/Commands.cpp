@@ -80,23 +80,14 @@ ref<CvnAudioCore::Testing::RCoreControl> CoreControl() {
     return CvnAudioCore::Testing::RCoreControl::Get();
 }
 
-// An element by address: in the window, else in the open dialog (a dialog is a root of its own).
+// An element by address: in the window, else in an open popup, else in the open dialog.
 ref<Windows::UI::Xaml::UIElement> Element(Host& host, const std::string& address) {
-    auto dialog = Windows::UI::Xaml::Controls::ContentDialog::OpenDialog();
-    try {
-        return FindElement(host.Root(), address);
-    } catch (const CommandError&) {
-        if (!dialog) throw;
-    }
-    return FindElement(dialog, address);
+    return FindShownElement(host.Root(), address);
 }
 
-// A hyperlink by name in the window, else in the open dialog; null when there is none.
+// A hyperlink by name in the same places; null when there is none.
 ref<Windows::UI::Xaml::Documents::Hyperlink> Hyperlink(Host& host, const std::string& address) {
-    if (auto root = host.Root())
-        if (auto link = FindHyperlink(root, address)) return link;
-    auto dialog = Windows::UI::Xaml::Controls::ContentDialog::OpenDialog();
-    return dialog ? FindHyperlink(dialog, address) : nullptr;
+    return FindShownHyperlink(host.Root(), address);
 }
 
 template <class T> ref<T> ElementAs(Host& host, const std::string& address, const char* kind) {
@@ -229,7 +220,7 @@ const std::map<std::string, CommandRunner::Handler, std::less<>>& CommandRunner:
 
 std::string CommandRunner::CommandList() {
     return R"(commands:
-  tree [--all] [NAME]            the visual tree of the window or of one element
+  tree [--all] [NAME]            the visual tree of the window, then of each open flyout or popup, or of one element
   pages                          every frame with its page and navigation parameter
   navigate FRAME PAGE [DEVICE]   the component's PAGE in that frame, for that endpoint (name or id)
   click|toggle|check|uncheck|tap NAME   (click takes a Hyperlink by name too)
@@ -297,9 +288,15 @@ void CommandRunner::Tree(const Args& a) {
         else
             throw CommandError("tree takes one NAME");
     }
-    auto root = name.empty() ? host_.Root() : Element(host_, name);
-    if (!root) throw CommandError("the window shows nothing");
-    out_ << TreeText(root, all);
+    if (!name.empty()) {
+        out_ << TreeText(Element(host_, name), all);
+        return;
+    }
+    // The window, then what is open above it.
+    auto roots = ShownRoots(host_.Root());
+    if (!host_.Root()) throw CommandError("the window shows nothing");
+    for (auto& root : roots)
+        out_ << TreeText(root, all);
 }
 
 void CommandRunner::Pages(const Args&) {

@@ -7,10 +7,14 @@
 #include "runtime/Box.h"
 #include "xaml/Application.h"
 #include "xaml/AttachedServices.h"
+#include "xaml/Controls/ContentDialog.h"
 #include "xaml/Controls/ItemsControl.h"
+#include "xaml/Controls/Primitives/Popup.h"
 #include "xaml/FrameworkElement.h"
 #include "xaml/Media/Animation/Storyboard.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
+#include "xaml/Media/VisualTreeHelper.h"
+#include "xaml/Window.h"
 
 namespace CvnHost {
 
@@ -333,6 +337,53 @@ ref<UIElement> FindElement(const ref<UIElement>& root, const std::string& addres
         first = false;
     }
     return scope;
+}
+
+std::vector<ref<UIElement>> ShownRoots(const ref<UIElement>& windowRoot) {
+    std::vector<ref<UIElement>> roots;
+    if (windowRoot) roots.push_back(windowRoot);
+    auto window = Windows::UI::Xaml::Window::Current();
+    if (!window) return roots;
+    auto open = Windows::UI::Xaml::Media::VisualTreeHelper::GetOpenPopups(window);
+    for (auto& popup : open->GetMany())
+        if (!popup->VisualParent()) roots.push_back(popup); // one in the tree is shown where it is
+    return roots;
+}
+
+namespace {
+// The open dialog is a root of its own (one declared in a page is also found in the page).
+ref<UIElement> DialogRoot() {
+    return Windows::UI::Xaml::Controls::ContentDialog::OpenDialog();
+}
+} // namespace
+
+ref<UIElement> FindShownElement(const ref<UIElement>& windowRoot, const std::string& address) {
+    auto roots = ShownRoots(windowRoot);
+    if (auto dialog = DialogRoot()) roots.push_back(dialog);
+    if (roots.empty()) throw CommandError("the window shows nothing");
+    std::optional<CommandError> first;
+    for (auto& root : roots) {
+        try {
+            return FindElement(root, address);
+        } catch (const CommandError& e) {
+            if (!first) first = e;
+        }
+    }
+    throw *first;
+}
+
+ref<Windows::UI::Xaml::Documents::Hyperlink> FindShownHyperlink(const ref<UIElement>& windowRoot,
+                                                                const std::string& address) {
+    auto roots = ShownRoots(windowRoot);
+    if (auto dialog = DialogRoot()) roots.push_back(dialog);
+    for (auto& root : roots) {
+        try {
+            if (auto link = FindHyperlink(root, address)) return link;
+        } catch (const CommandError&) {
+            // its scope is in another root
+        }
+    }
+    return nullptr;
 }
 
 } // namespace CvnHost

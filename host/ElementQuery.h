@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "runtime/Object.h"
 #include "xaml/Documents/TextElements.h"
@@ -61,5 +62,18 @@ FindHyperlink(const Platform::ref<Windows::UI::Xaml::UIElement>& root, const std
 // The element an address names, searched below root; CommandError when none does.
 Platform::ref<Windows::UI::Xaml::UIElement> FindElement(const Platform::ref<Windows::UI::Xaml::UIElement>& root,
                                                         const std::string& address);
+
+// What a person sees, bottom to top: the window's content (when there is one), then each popup open
+// above it as a root of its own (a flyout's, one opened from code), in the order they opened.
+std::vector<Platform::ref<Windows::UI::Xaml::UIElement>>
+ShownRoots(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot);
+
+// The element an address names in the window, else in an open popup, else in the open dialog;
+// CommandError (the window's) when none has it.
+Platform::ref<Windows::UI::Xaml::UIElement>
+FindShownElement(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, const std::string& address);
+// A hyperlink by name in the same places; null when there is none.
+Platform::ref<Windows::UI::Xaml::Documents::Hyperlink>
+FindShownHyperlink(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, const std::string& address);
 
 } // namespace CvnHost

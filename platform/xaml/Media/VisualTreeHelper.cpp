@@ -1,7 +1,9 @@
 #include "xaml/Media/VisualTreeHelper.h"
 
 #include "runtime/Exception.h"
+#include "xaml/Controls/Primitives/Popup.h"
 #include "xaml/UIElement.h"
+#include "xaml/Window.h"
 
 namespace Windows::UI::Xaml::Media {
 
@@ -23,6 +25,14 @@ ref<DependencyObject> VisualTreeHelper::GetParent(const ref<DependencyObject>& r
     if (!reference) throw Platform::InvalidArgumentException(L"null element");
     auto e = reference.try_as<UIElement>();
     return e ? ref<DependencyObject>(e->VisualParent()) : nullptr;
+}
+
+ref<Windows::Foundation::Collections::IVector<ref<Controls::Primitives::Popup>>>
+VisualTreeHelper::GetOpenPopups(const ref<Window>& window) {
+    if (!window) throw Platform::InvalidArgumentException(L"null window");
+    if (auto d = window->Dispatcher(); !d || !d->HasThreadAccess()) throw Platform::WrongThreadException();
+    return Platform::make<Platform::Collections::Vector<ref<Controls::Primitives::Popup>>>(
+        Controls::Primitives::Details::OpenPopups());
 }
 
 } // namespace Windows::UI::Xaml::Media

@@ -1,6 +1,14 @@
 #pragma once
 #pragma GCC visibility push(default)
+#include "runtime/Collections.h"
 #include "xaml/DependencyObject.h"
+
+namespace Windows::UI::Xaml {
+class Window;
+}
+namespace Windows::UI::Xaml::Controls::Primitives {
+class Popup;
+}
 
 namespace Windows::UI::Xaml::Media {
 
@@ -10,6 +18,11 @@ struct CVN_API VisualTreeHelper {
     // OutOfBoundsException past the end.
     static Platform::ref<DependencyObject> GetChild(const Platform::ref<DependencyObject>& reference, int32_t index);
     static Platform::ref<DependencyObject> GetParent(const Platform::ref<DependencyObject>& reference);
+    // The popups open on the window's thread, in the order they opened: those a flyout or code
+    // opened above the window as well as those open in its tree. A snapshot; a dialog is no popup
+    // here. InvalidArgumentException for a null window, the wrong-thread error from another thread.
+    static Platform::ref<Windows::Foundation::Collections::IVector<Platform::ref<Controls::Primitives::Popup>>>
+    GetOpenPopups(const Platform::ref<Window>& window);
 };
 
 } // namespace Windows::UI::Xaml::Media

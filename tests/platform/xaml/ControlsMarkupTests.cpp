@@ -19,6 +19,7 @@
 #include "xaml/Input/InputSimulation.h"
 #include "xaml/Markup/MarkupLoader.h"
 #include "xaml/Media/Animation/Storyboard.h"
+#include "xaml/Media/VisualTreeHelper.h"
 #include "xaml/Media/Transforms.h"
 #include "xaml/Shapes/Shapes.h"
 
@@ -183,4 +184,55 @@ TEST_F(ControlsMarkupTest, VisualStatesAndStoryboardsReportTheirState) {
     flash->Stop(); // stopped before it completed: no Completed
     Pump();
     EXPECT_EQ(log, (Log{"Flash Completed"}));
+}
+
+TEST_F(ControlsMarkupTest, OpenPopupsAreListedInTheOrderTheyOpenedUntilTheyClose) {
+    auto root = Load(R"(
+        <StackPanel>
+          <Button x:Name="Menu"><Button.Flyout><Flyout><Border x:Name="Panel"/></Flyout></Button.Flyout></Button>
+          <Popup x:Name="Hint"><Border/></Popup>
+        </StackPanel>)");
+    using Media::VisualTreeHelper;
+    auto open = [&] {
+        std::vector<ref<Primitives::Popup>> popups;
+        for (auto& p : VisualTreeHelper::GetOpenPopups(window)->GetMany())
+            popups.push_back(p);
+        return popups;
+    };
+    EXPECT_TRUE(open().empty());
+    auto hint = Find<Primitives::Popup>(root, L"Hint");
+    hint->IsOpen(true);
+    Simulate::Click(Find<Button>(root, L"Menu"));
+    Pump();
+    auto popups = open();
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(popups[0], hint);
+    // The flyout's popup is a root of its own above the window; it shows the flyout's content.
+    EXPECT_FALSE(popups[1]->VisualParent());
+    auto panel = Find<Border>(root, L"Panel");
+    EXPECT_TRUE(panel->IsInLiveTree());
+    bool inFlyout = false;
+    for (auto e = panel->VisualParent(); e; e = e->VisualParent())
+        inFlyout = inFlyout || e == ref<UIElement>(popups[1]);
+    EXPECT_TRUE(inFlyout);
+
+    // A list once read stays as it was; closing takes a popup out of the next one.
+    auto before = VisualTreeHelper::GetOpenPopups(window);
+    Find<Button>(root, L"Menu")->Flyout()->Hide();
+    EXPECT_EQ(before->Size(), 2u);
+    EXPECT_EQ(open(), (std::vector<ref<Primitives::Popup>>{hint}));
+
+    // One opened in code and let go is still open and listed until it closes.
+    {
+        auto loose = make<Primitives::Popup>();
+        loose->Child(make<Border>());
+        loose->IsOpen(true);
+    }
+    popups = open();
+    ASSERT_EQ(popups.size(), 2u);
+    popups[1]->IsOpen(false);
+    hint->IsOpen(false);
+    popups.clear();
+    EXPECT_TRUE(open().empty());
+    EXPECT_THROW(VisualTreeHelper::GetOpenPopups(nullptr), Platform::InvalidArgumentException);
 }

@@ -18,37 +18,64 @@ CVN_REGISTER_DP(Popup, VerticalOffset, double, box(0.0), nullptr)
 CVN_REGISTER_DP(Popup, IsLightDismissEnabled, bool, box(false), nullptr)
 
 namespace {
-// What is open on this thread above the window's content, held as the real framework's popup
-// root holds it: an open popup stays alive while open even when nothing else refers to it.
-thread_local std::vector<ref<UIElement>> tOverlays;
+struct OpenPopup {
+    const Popup* at;
+    Platform::weak<Popup> popup; // one going away is not made alive again
+};
+struct PopupRoot {
+    // The popups open on this thread, oldest first; each leaves when it closes or goes.
+    std::vector<OpenPopup> open;
+    // What is open on this thread above the window's content, held as the real framework's popup
+    // root holds it: an open popup stays alive while open even when nothing else refers to it.
+    std::vector<ref<UIElement>> overlays;
+    // At the thread's end the held ones go while the list of open ones is still there to leave.
+    ~PopupRoot() {
+        auto held = std::move(overlays);
+        held.clear();
+    }
+};
+thread_local PopupRoot tRoot;
+void Forget(const Popup* popup) noexcept {
+    std::erase_if(tRoot.open, [popup](const OpenPopup& o) { return o.at == popup; });
+}
 } // namespace
 
 namespace Details {
 void KeepOverlay(const ref<UIElement>& root) {
     // Those of a UI thread's dispatcher that has shut down are let go.
-    std::erase_if(tOverlays, [](const ref<UIElement>& e) { return !e->Dispatcher() || e->Dispatcher()->IsShutdown(); });
-    tOverlays.push_back(root);
+    std::erase_if(tRoot.overlays,
+                  [](const ref<UIElement>& e) { return !e->Dispatcher() || e->Dispatcher()->IsShutdown(); });
+    tRoot.overlays.push_back(root);
 }
 void ReleaseOverlay(UIElement* root) noexcept {
-    for (auto it = tOverlays.begin(); it != tOverlays.end(); ++it) {
+    for (auto it = tRoot.overlays.begin(); it != tRoot.overlays.end(); ++it) {
         if (it->get() == root) {
             ref<UIElement> last = std::move(*it); // released after the list is consistent again
-            tOverlays.erase(it);
+            tRoot.overlays.erase(it);
             return;
         }
     }
 }
 bool IsOverlayAbove(const UIElement* root, const UIElement* below) noexcept {
     auto at = [](const UIElement* e) {
-        return std::find_if(tOverlays.begin(), tOverlays.end(), [e](const ref<UIElement>& o) { return o.get() == e; });
+        return std::find_if(tRoot.overlays.begin(), tRoot.overlays.end(),
+                            [e](const ref<UIElement>& o) { return o.get() == e; });
     };
     auto r = at(root), b = at(below);
-    return r != tOverlays.end() && b != tOverlays.end() && r > b;
+    return r != tRoot.overlays.end() && b != tRoot.overlays.end() && r > b;
+}
+std::vector<ref<Popup>> OpenPopups() {
+    std::vector<ref<Popup>> open;
+    for (auto& o : tRoot.open)
+        if (auto popup = o.popup.lock()) open.push_back(std::move(popup));
+    return open;
 }
 } // namespace Details
 
 Popup::Popup() = default;
-Popup::~Popup() = default;
+Popup::~Popup() {
+    Forget(this);
+}
 
 void Popup::Show(const ref<UIElement>& child) {
     if (!child) return;
@@ -75,6 +102,7 @@ void Popup::OnDependencyPropertyChanged(const ref<DependencyProperty>& dp, const
     } else if (dp == IsOpenProperty()) {
         if (Platform::unbox<bool>(newValue)) {
             Show(Child());
+            tRoot.open.push_back({this, Platform::weak<Popup>(self)});
             if (!VisualParent() && !IsInLiveTree()) {
                 SetLiveRoot(true);
                 ownRoot_ = true;
@@ -83,6 +111,7 @@ void Popup::OnDependencyPropertyChanged(const ref<DependencyProperty>& dp, const
             opened_.raise(ref<Platform::Object>(self), ref<Platform::Object>());
         } else {
             Unshow();
+            Forget(this);
             if (ownRoot_) {
                 ownRoot_ = false;
                 SetLiveRoot(false);

@@ -4,6 +4,8 @@
 #include "runtime/EventHandler.h"
 #include "xaml/FrameworkElement.h"
 
+#include <vector>
+
 namespace Windows::UI::Xaml::Controls::Primitives {
 
 namespace Details {
@@ -12,6 +14,12 @@ CVN_API void KeepOverlay(const Platform::ref<UIElement>& root);
 CVN_API void ReleaseOverlay(UIElement* root) noexcept;
 // Whether root is open above `below`: both are held open, root the later one.
 CVN_API bool IsOverlayAbove(const UIElement* root, const UIElement* below) noexcept;
+} // namespace Details
+
+class Popup;
+namespace Details {
+// The popups open on this thread, in the order they opened (in the tree or a root of their own).
+CVN_API std::vector<Platform::ref<Popup>> OpenPopups();
 } // namespace Details
 
 // Shows its Child above everything else while IsOpen. An open popup's child is its visual child
