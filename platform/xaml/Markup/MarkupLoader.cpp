@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <sstream>
@@ -77,12 +78,45 @@ struct MemberRef {
 // Lookups by name, made once per markup file and shared by every element built from it (a
 // template's elements are built again for each use): a type per namespaces in force and name, a
 // member per type, namespaces and name, and an immutable value per member and text.
+struct NodePlan;
 struct LookupCache {
     std::mutex m;
+    std::unordered_map<const void*, std::unique_ptr<const NodePlan>> plans; // template elements
     std::unordered_map<std::string, TypeRef> types;
     std::unordered_map<std::string, MemberRef> members;
     std::unordered_map<std::string, ref<Platform::Object>> values;
     std::unordered_set<const void*> unshared; // members whose values are each element's own
+};
+
+// What building a template's element looks up and converts, kept after its first use so the
+// element's next instances only create and set. Only what depends on the markup alone is kept:
+// resources and values that are each element's own are still made per instance.
+struct NodePlan {
+    const TypeRef* type = nullptr;
+    std::optional<int32_t> connectionId;
+    std::optional<String> name;
+    const MemberRef* nameMember = nullptr; // set when the x:Name goes to a Name member
+    struct Attribute {
+        enum Kind { Shared, PerInstance, TemplateBind } kind;
+        const MemberRef* member;
+        ref<Platform::Object> value; // Shared
+        String text;                 // PerInstance: the raw text; TemplateBind: the source property
+    };
+    std::vector<Attribute> attributes;
+    struct Item {
+        pugi::xml_node node;
+        bool deferred;
+    };
+    struct Child {
+        pugi::xml_node node;
+        const MemberRef* member = nullptr; // a property element's member; null for content
+        std::vector<Item> items;
+        bool dictionary = false;
+    };
+    std::vector<Child> children; // in document order
+    std::vector<Item> content;
+    String text;
+    const MemberRef* contentMember = nullptr;
 };
 
 // The key of a lookup, written into the caller's buffer.
@@ -340,6 +374,7 @@ struct Context {
     std::vector<String> names;
     pugi::xml_node current; // for the error's line
     int depth = 0;
+    bool reusePlans = false;  // building a template's content: keep what each element looks up
     std::string key;          // scratch for lookup keys
     pugi::xml_node scopeNode; // the element whose namespaces were last looked up, and them
     const NsScope* scopeOfNode = nullptr;
@@ -687,7 +722,7 @@ void BindToTemplatedParent(Context& c, const ref<Platform::Object>& instance, co
 // What building an element sets on it, in markup order, once everything below it is built.
 struct Assignment {
     enum Kind { Set, Add, TemplateBind } kind;
-    MemberRef member;
+    const MemberRef* member; // the file's lookups keep it
     ref<Platform::Object> value;
     String source;
     pugi::xml_node node;
@@ -844,6 +879,7 @@ public:
         c.templatedParent = templatedParent;
         c.templateTarget = target_;
         c.current = node_;
+        c.reusePlans = true;
         NestedLoad guard;
         auto root = Located(c, [&] { return BuildNode(c, node_).as<DependencyObject>(); });
         if (auto fe = root.try_as<FrameworkElement>()) fe->SetOwnNameScope(c.scope);
@@ -1037,6 +1073,43 @@ ref<Platform::Object> BuildPrimitive(Context& c, pugi::xml_node n, const TypeRef
     return Registry().ConvertFromString(t.primitive, TextOf(n));
 }
 
+// The plan kept for a template's element, if its first instance was built.
+const NodePlan* FindPlan(Context& c, pugi::xml_node n) {
+    if (!c.reusePlans) return nullptr;
+    auto& cache = c.doc->lookups;
+    std::lock_guard l(cache.m);
+    auto it = cache.plans.find(n.internal_object());
+    return it == cache.plans.end() ? nullptr : it->second.get();
+}
+
+void KeepPlan(Context& c, pugi::xml_node n, std::unique_ptr<const NodePlan> plan) {
+    auto& cache = c.doc->lookups;
+    std::lock_guard l(cache.m);
+    cache.plans.emplace(n.internal_object(), std::move(plan));
+}
+
+std::vector<NodePlan::Item> ItemsOf(Context& c, const std::vector<pugi::xml_node>& nodes) {
+    std::vector<NodePlan::Item> items;
+    items.reserve(nodes.size());
+    for (auto node : nodes)
+        items.push_back(NodePlan::Item{node, IsDeferred(c, node)});
+    return items;
+}
+
+// How an attribute's value is made for the next instances: a shared immutable value as the file's
+// value cache keeps it, or made again from its text.
+NodePlan::Attribute AttributePlan(Context& c, const MemberRef& m, std::string_view text,
+                                  const ref<Platform::Object>& value) {
+    if (!text.starts_with('{') && value && value.try_as<Windows::Foundation::IPropertyValue>() &&
+        !Platform::is_boxed<String>(value) && !Platform::is_boxed<Interop::TypeName>(value)) {
+        const void* member = m.def ? static_cast<const void*>(m.def) : static_cast<const void*>(m.xamlMember.get());
+        auto& cache = c.doc->lookups;
+        std::lock_guard l(cache.m);
+        if (!cache.unshared.count(member)) return {NodePlan::Attribute::Shared, &m, value, {}};
+    }
+    return {NodePlan::Attribute::PerInstance, &m, nullptr, Wide(text)};
+}
+
 ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Object> instance) {
     if (++c.depth > kMaxDepth) Fail(c, n, L"the markup is nested too deeply");
     struct Depth {
@@ -1045,14 +1118,24 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
     } depthGuard{c.depth};
     c.current = n;
 
-    const TypeRef& t = ResolveType(c, n, n.name());
-    if (!t.primitive.IsEmpty()) return BuildPrimitive(c, n, t);
-    if (t.def && t.def->fullName == L"Windows.UI.Xaml.ResourceDictionary" && !instance) return BuildDictionary(c, n);
-    if (t.def && t.def->fullName == L"Windows.UI.Xaml.Style") return BuildStyle(c, n);
-    if (t.def && (t.def->fullName == L"Windows.UI.Xaml.DataTemplate" ||
-                  t.def->fullName == L"Windows.UI.Xaml.Controls.ControlTemplate" ||
-                  t.def->fullName == L"Windows.UI.Xaml.Controls.ItemsPanelTemplate"))
-        return BuildTemplate(c, n, t);
+    // A template's element built before is built from its plan; the first one records it.
+    const NodePlan* plan = instance ? nullptr : FindPlan(c, n);
+    std::unique_ptr<NodePlan> recording;
+    const TypeRef& t = plan ? *plan->type : ResolveType(c, n, n.name());
+    if (!plan) {
+        if (!t.primitive.IsEmpty()) return BuildPrimitive(c, n, t);
+        if (t.def && t.def->fullName == L"Windows.UI.Xaml.ResourceDictionary" && !instance)
+            return BuildDictionary(c, n);
+        if (t.def && t.def->fullName == L"Windows.UI.Xaml.Style") return BuildStyle(c, n);
+        if (t.def && (t.def->fullName == L"Windows.UI.Xaml.DataTemplate" ||
+                      t.def->fullName == L"Windows.UI.Xaml.Controls.ControlTemplate" ||
+                      t.def->fullName == L"Windows.UI.Xaml.Controls.ItemsPanelTemplate"))
+            return BuildTemplate(c, n, t);
+        if (c.reusePlans && !instance) {
+            recording = std::make_unique<NodePlan>();
+            recording->type = &t;
+        }
+    }
 
     if (instance) {
         if (t.def && !t.def->IsInstance(instance.get()))
@@ -1069,46 +1152,82 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
     }
     if (!instance) Fail(c, n, L"the type " + t.fullName + L" made no object");
 
-    if (auto id = XAttribute(c, n, "ConnectionId")) {
+    std::optional<int32_t> connectionId;
+    if (plan) {
+        connectionId = plan->connectionId;
+    } else if (auto id = XAttribute(c, n, "ConnectionId")) {
         auto v = ParseInteger(Wide(id.value()).View());
         if (!v || *v < 0 || *v > INT32_MAX)
             Fail(c, n, L"x:ConnectionId is not a number: \"" + Wide(id.value()) + L"\"");
-        c.connections.push_back(Connection{static_cast<int32_t>(*v), instance, n, nullptr});
+        connectionId = static_cast<int32_t>(*v);
+        if (recording) recording->connectionId = connectionId;
     }
+    if (connectionId) c.connections.push_back(Connection{*connectionId, instance, n, nullptr});
     auto fe = instance.try_as<FrameworkElement>();
     if (fe) {
         fe->SetDeclaringNameScope(c.scope);
         if (auto tp = c.templatedParent.lock()) fe->SetTemplatedParent(tp);
     }
     std::vector<Assignment> ops;
-    if (auto name = XAttribute(c, n, "Name")) {
-        String nm = Wide(name.value());
+    if (plan) ops.reserve(plan->attributes.size() + plan->children.size() + plan->content.size() + 1);
+    std::optional<String> name;
+    const MemberRef* nameMember = nullptr;
+    if (plan) {
+        name = plan->name;
+        nameMember = plan->nameMember;
+    } else if (auto a = XAttribute(c, n, "Name")) {
+        name = Wide(a.value());
+        nameMember = &FindMember(c, n, t, "Name");
+        if (recording) {
+            recording->name = name;
+            recording->nameMember = nameMember;
+        }
+    }
+    if (name) {
         if (auto dobj = instance.try_as<DependencyObject>()) {
-            c.scope->Register(nm, dobj);
-            c.names.push_back(nm);
+            c.scope->Register(*name, dobj);
+            c.names.push_back(*name);
         }
         // Elements, and other types with a Name (visual states), take their x:Name as Name.
-        if (const auto& nameMember = FindMember(c, n, t, "Name"); fe || nameMember)
-            ops.push_back(Assignment{Assignment::Set, nameMember, box(nm), {}, n});
+        if (fe || *nameMember) ops.push_back(Assignment{Assignment::Set, nameMember, box(*name), {}, n});
     }
 
-    for (auto a : n.attributes()) {
-        std::string_view name = a.name();
-        if (IsDirective(c, n, name)) continue;
-        const MemberRef& m = FindMember(c, n, t, name);
-        if (!m) {
-            if (name.find('.') == std::string_view::npos && IsEventOf(t, Wide(name))) continue; // wired by Connect
-            Fail(c, n, L"unknown member \"" + Wide(name) + L"\" of " + t.fullName);
-        }
-        auto value = AttributeValue(c, n, m, a.value());
-        if (a.value()[0] == '{') { // a markup extension
-            if (value.try_as<CodeBindingMarker>()) continue;
-            if (auto tb = value.try_as<TemplateBindingMarker>()) {
-                ops.push_back(Assignment{Assignment::TemplateBind, m, nullptr, tb->property, n});
-                continue;
+    if (plan) {
+        for (auto& a : plan->attributes) {
+            switch (a.kind) {
+            case NodePlan::Attribute::Shared:
+                ops.push_back(Assignment{Assignment::Set, a.member, a.value, {}, n});
+                break;
+            case NodePlan::Attribute::PerInstance:
+                ops.push_back(Assignment{Assignment::Set, a.member, ValueFromText(c, n, *a.member, a.text), {}, n});
+                break;
+            case NodePlan::Attribute::TemplateBind:
+                ops.push_back(Assignment{Assignment::TemplateBind, a.member, nullptr, a.text, n});
+                break;
             }
         }
-        ops.push_back(Assignment{Assignment::Set, m, value, {}, n});
+    } else {
+        for (auto a : n.attributes()) {
+            std::string_view name = a.name();
+            if (IsDirective(c, n, name)) continue;
+            const MemberRef& m = FindMember(c, n, t, name);
+            if (!m) {
+                if (name.find('.') == std::string_view::npos && IsEventOf(t, Wide(name))) continue; // wired by Connect
+                Fail(c, n, L"unknown member \"" + Wide(name) + L"\" of " + t.fullName);
+            }
+            auto value = AttributeValue(c, n, m, a.value());
+            if (a.value()[0] == '{') { // a markup extension
+                if (value.try_as<CodeBindingMarker>()) continue;
+                if (auto tb = value.try_as<TemplateBindingMarker>()) {
+                    ops.push_back(Assignment{Assignment::TemplateBind, &m, nullptr, tb->property, n});
+                    if (recording)
+                        recording->attributes.push_back({NodePlan::Attribute::TemplateBind, &m, nullptr, tb->property});
+                    continue;
+                }
+            }
+            if (recording) recording->attributes.push_back(AttributePlan(c, m, a.value(), value));
+            ops.push_back(Assignment{Assignment::Set, &m, value, {}, n});
+        }
     }
 
     size_t resourcesPushed = 0;
@@ -1119,11 +1238,11 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
     } popResources{c, resourcesPushed};
 
     // The items of a collection or the one value of a member, deferred elements kept aside.
-    auto addItems = [&](const MemberRef& m, const std::vector<pugi::xml_node>& items) {
+    auto addItems = [&](const MemberRef& m, const std::vector<NodePlan::Item>& items) {
         int32_t ordinal = 0;
-        for (auto item : items) {
+        for (auto& [item, deferred] : items) {
             c.current = item;
-            if (IsDeferred(c, item)) {
+            if (deferred) {
                 auto nameAttr = XAttribute(*c.doc, item, "Name");
                 if (!nameAttr) Fail(c, item, L"an element loaded on demand needs an x:Name");
                 auto d = Platform::make<DeferredElement>(c, item, instance, m, ordinal);
@@ -1132,56 +1251,76 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
             } else {
                 auto v = BuildNode(c, item);
                 if (auto ui = v.try_as<UIElement>()) ui->SetMarkupOrdinal(ordinal);
-                ops.push_back(Assignment{m.IsCollection() ? Assignment::Add : Assignment::Set, m, v, {}, item});
+                ops.push_back(Assignment{m.IsCollection() ? Assignment::Add : Assignment::Set, &m, v, {}, item});
             }
             ++ordinal;
         }
     };
-
-    std::vector<pugi::xml_node> content;
-    for (auto ch : ElementChildren(*c.doc, n)) {
-        c.current = ch;
-        if (!IsPropertyElement(ch)) {
-            content.push_back(ch);
-            continue;
-        }
-        MemberRef m = FindMember(c, ch, t, ch.name());
-        if (!m) Fail(c, ch, L"unknown member \"" + Wide(Local(ch.name())) + L"\" of " + t.fullName);
-        auto items = ElementChildren(*c.doc, ch);
-        if (m.TypeName() == L"Windows.UI.Xaml.ResourceDictionary") {
+    // A property element: a dictionary, the items of a collection, one value, or text.
+    auto setProperty = [&](const NodePlan::Child& ch) {
+        const MemberRef& m = *ch.member;
+        if (ch.dictionary) {
             ref<ResourceDictionary> d;
-            if (items.size() == 1 && Local(items[0].name()) == "ResourceDictionary" &&
-                !XAttribute(*c.doc, items[0], "Key")) {
-                d = BuildDictionary(c, items[0]);
+            if (ch.items.size() == 1 && Local(ch.items[0].node.name()) == "ResourceDictionary" &&
+                !XAttribute(*c.doc, ch.items[0].node, "Key")) {
+                d = BuildDictionary(c, ch.items[0].node);
             } else {
-                d = BuildDictionary(c, ch); // the keyed entries directly inside
+                d = BuildDictionary(c, ch.node); // the keyed entries directly inside
             }
             c.resources.push_back(d); // later elements of this one may refer to them
             ++resourcesPushed;
-            ops.push_back(Assignment{Assignment::Set, m, d, {}, ch});
+            ops.push_back(Assignment{Assignment::Set, &m, d, {}, ch.node});
         } else if (m.IsCollection()) {
-            addItems(m, items);
-        } else if (items.size() > 1) {
-            Fail(c, ch, L"the member \"" + m.name + L"\" takes one value");
-        } else if (items.size() == 1) {
-            addItems(m, items);
+            addItems(m, ch.items);
+        } else if (ch.items.size() > 1) {
+            Fail(c, ch.node, L"the member \"" + m.name + L"\" takes one value");
+        } else if (ch.items.size() == 1) {
+            addItems(m, ch.items);
         } else {
-            ops.push_back(Assignment{Assignment::Set, m, ValueFromText(c, ch, m, TextOf(ch)), {}, ch});
+            ops.push_back(Assignment{Assignment::Set, &m, ValueFromText(c, ch.node, m, TextOf(ch.node)), {}, ch.node});
         }
+    };
+
+    std::vector<NodePlan::Item> ownContent;
+    if (plan) {
+        for (auto& ch : plan->children) {
+            c.current = ch.node;
+            setProperty(ch);
+        }
+    } else {
+        std::vector<pugi::xml_node> content;
+        for (auto ch : ElementChildren(*c.doc, n)) {
+            c.current = ch;
+            if (!IsPropertyElement(ch)) {
+                content.push_back(ch);
+                continue;
+            }
+            NodePlan::Child child;
+            child.node = ch;
+            child.member = &FindMember(c, ch, t, ch.name());
+            if (!*child.member) Fail(c, ch, L"unknown member \"" + Wide(Local(ch.name())) + L"\" of " + t.fullName);
+            child.items = ItemsOf(c, ElementChildren(*c.doc, ch));
+            child.dictionary = child.member->TypeName() == L"Windows.UI.Xaml.ResourceDictionary";
+            setProperty(child);
+            if (recording) recording->children.push_back(std::move(child));
+        }
+        ownContent = ItemsOf(c, content);
     }
-    String text = TextOf(n);
+    const std::vector<NodePlan::Item>& content = plan ? plan->content : ownContent;
+    String text = plan ? plan->text : TextOf(n);
     if (!content.empty() || !text.IsEmpty()) {
         c.current = n;
-        MemberRef cm = ContentMember(c, t);
-        if (!cm) Fail(c, n, t.fullName + L" has no content property");
-        if (!cm.IsCollection() && content.size() + (text.IsEmpty() ? 0 : 1) > 1)
+        const MemberRef* cm = plan ? plan->contentMember : &ContentMember(c, t);
+        if (!*cm) Fail(c, n, t.fullName + L" has no content property");
+        if (!cm->IsCollection() && content.size() + (text.IsEmpty() ? 0 : 1) > 1)
             Fail(c, n, L"the content of " + t.fullName + L" is one element");
-        addItems(cm, content);
+        if (recording) recording->contentMember = cm;
+        addItems(*cm, content);
         if (!text.IsEmpty()) {
-            if (cm.IsCollection())
+            if (cm->IsCollection())
                 ops.push_back(Assignment{Assignment::Add, cm, box(text), {}, n});
             else
-                ops.push_back(Assignment{Assignment::Set, cm, ValueFromText(c, n, cm, text), {}, n});
+                ops.push_back(Assignment{Assignment::Set, cm, ValueFromText(c, n, *cm, text), {}, n});
         }
     }
 
@@ -1189,15 +1328,20 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
         c.current = op.node;
         switch (op.kind) {
         case Assignment::Set:
-            SetMember(instance, op.member, op.value);
+            SetMember(instance, *op.member, op.value);
             break;
         case Assignment::Add:
-            AddToMember(instance, op.member, op.value);
+            AddToMember(instance, *op.member, op.value);
             break;
         case Assignment::TemplateBind:
-            BindToTemplatedParent(c, instance, op.member, op.source);
+            BindToTemplatedParent(c, instance, *op.member, op.source);
             break;
         }
+    }
+    if (recording) {
+        recording->content = std::move(ownContent);
+        recording->text = std::move(text);
+        KeepPlan(c, n, std::move(recording));
     }
     return instance;
 }

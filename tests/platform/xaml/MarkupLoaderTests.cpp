@@ -158,6 +158,43 @@ TEST_F(MarkupLoaderTest, DataTemplateMakesEachInstanceAnewWithItsConnections) {
     EXPECT_EQ(a->FindName(L"Label"), a->Child());
 }
 
+// Later instances of a template are made from what the first one looked up: they must still come
+// out alike, with objects and resources of their own, and a first use that failed keeps nothing.
+TEST_F(MarkupLoaderTest, LaterTemplateInstancesMatchTheFirstWithObjectsAndResourcesOfTheirOwn) {
+    auto page = LoadPage(R"(<Page.Resources>
+          <DataTemplate x:Key="Item">
+            <Border x:Name="Box" Width="12" Background="Red" Grid.Row="1" Tag="{StaticResource Caption}">
+              <StackPanel><ContentControl x:Name="Label">hello</ContentControl><Border Width="3"/></StackPanel>
+            </Border>
+          </DataTemplate>
+        </Page.Resources>)",
+                         {});
+    auto t = page->Resources()->Lookup(L"Item").as<DataTemplate>();
+    EXPECT_THROW(t->LoadContent(), Platform::Exception); // no "Caption" yet
+    page->Resources()->Insert(box(String(L"Caption")), box(String(L"first")));
+    auto a = t->LoadContent().as<Border>();
+    page->Resources()->Insert(box(String(L"Caption")), box(String(L"second")));
+    auto b = t->LoadContent().as<Border>();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(unbox<String>(a->Tag()), L"first");
+    EXPECT_EQ(unbox<String>(b->Tag()), L"second");
+    for (auto& e : {a, b}) {
+        EXPECT_EQ(e->Name(), L"Box");
+        EXPECT_EQ(e->Width(), 12);
+        EXPECT_EQ(unbox<int32_t>(e->GetValue(Grid::RowProperty())), 1);
+        EXPECT_EQ(e->Background().as<Media::SolidColorBrush>()->Color(), (Windows::UI::Color{0xFF, 0xFF, 0, 0}));
+        auto panel = e->Child().as<StackPanel>();
+        ASSERT_TRUE(panel);
+        ASSERT_EQ(panel->Children()->Size(), 2u);
+        auto label = e->FindName(L"Label").as<ContentControl>();
+        EXPECT_EQ(label, panel->Children()->GetAt(0));
+        EXPECT_EQ(unbox<String>(label->Content()), L"hello");
+        EXPECT_EQ(panel->Children()->GetAt(1).as<Border>()->Width(), 3);
+    }
+    EXPECT_NE(a->Background(), b->Background()); // a brush can change: each element has its own
+    EXPECT_NE(a->FindName(L"Label"), b->FindName(L"Label"));
+}
+
 TEST_F(MarkupLoaderTest, StyleTemplatePartsConnectToTheDefiningPage) {
     auto page = LoadPage(R"(<Page.Resources>
           <Style x:Key="Fancy" TargetType="ContentControl">
