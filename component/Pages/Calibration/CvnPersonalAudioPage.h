@@ -5,6 +5,7 @@
 // announces its own properties' changes. It sets no Tag.
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 #include "Controls/SoundWaveGraphInterface.h"
 #include "Controls/ToneScoreGraphInterface.h"
@@ -171,6 +172,8 @@ private:
 
     // Profiles.
     void InitProfileList();
+    void AddProfileMenuItem(const Platform::String& name);
+    std::vector<Platform::ref<Windows::UI::Xaml::Controls::MenuFlyoutItem>> ProfileEntries() const;
     void ProfileItem_Click(Platform::ref<Object> sender, Clicked e);
     void EditProfile_Click(Platform::ref<Object> sender, Clicked e);
     void EditBtn_PointerMoved(Platform::ref<Object> sender, Pointed e);
@@ -195,6 +198,7 @@ private:
     bool m_isTesting = false;
     bool m_isNavigatedTo = false;
     bool m_leftSlidersHooked = false, m_rightSlidersHooked = false;
+    bool m_isSelProfileLoaded = false;
 
     // The peak monitor: one state, so that a stop is never left over for the next loop.
     enum class Monitor : int32_t { Idle, Running, Stopping };
