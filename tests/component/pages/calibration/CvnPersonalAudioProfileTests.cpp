@@ -251,6 +251,24 @@ TEST_F(CvnPersonalAudioProfileTest, ThePointerOverTheEditButtonTakesTheEntrysHig
     EXPECT_EQ(VisualStateManager::GetCurrentStateName(entry), L"Normal");
 }
 
+// What a person does at cvn-host's prompt: the open menu's entries are addressed by their texts.
+TEST_F(CvnPersonalAudioProfileTest, CvnHostReachesTheOpenMenu) {
+    using Windows::UI::Xaml::VisualStateManager;
+    OpenWithProfiles();
+    std::string tree = Run("click ProfileSelector\ntree");
+    EXPECT_NE(tree.find("MenuFlyoutItem Text=\"Office\""), std::string::npos) << tree;
+    EXPECT_NE(tree.find("MenuFlyoutItem #AddProfileItem"), std::string::npos) << tree;
+    Run("move @Office/ProfileItemPanel");
+    EXPECT_EQ(VisualStateManager::GetCurrentStateName(Entry("Office")), L"PointerOver");
+    Run("move @Office/EditBtn");
+    EXPECT_EQ(VisualStateManager::GetCurrentStateName(Entry("Office")), L"Normal");
+    Run("click @Office/EditBtn");
+    EXPECT_EQ(BoxText("ChangeProfileText"), "Office");
+    Run("click EditProfileCloseBtn\nclick ProfileSelector\nclick @Default");
+    EXPECT_EQ(EffectCalls(), Strings{"CurProfileId = \"Default\""});
+    EXPECT_EQ(Text("SelProfile"), "Default");
+}
+
 TEST_F(CvnPersonalAudioProfileTest, AFailingProfileCallLeavesTheMenuAndTheDialogAsTheyWere) {
     OpenWithProfiles();
     const std::string effect = "core fail device[Headphones].CvnSoundCalibrationEffect.";
