@@ -2,6 +2,7 @@
 // within), the core's edition sections and the beams' flow direction, the name of the chosen equaliser
 // preset, then the static texts.
 #include "Pages/Playback/CvnRenderPage.h"
+#include "Pages/Playback/RenderEffectRows.h"
 #include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
@@ -17,6 +18,19 @@ void CvnRenderPage_obj1_Bindings::Declare(Rows& rows) {
     using WriteBack::IndeterminateAsFalse;
     using WriteBack::Int32TowardZero;
     using WriteBack::Unchanged;
+
+    const RenderEffectRows::Elements equalizer{
+        .saveDialog = 29,
+        .deleteDialog = 30,
+        .errorDialog = 31,
+        .nameList = 33,
+        .nameBox = 34,
+        .buttons = {.save = 35, .remove = 36, .pop = 37, .live = 38, .club = 39, .rock = 40},
+        .voiceCancel = 41,
+        .pitchUp = 44,
+        .pitchDown = 45,
+        .presetList = 46,
+        .presetReset = 47};
 
     auto AD = rows.root() / CVN_MEMBER(AD);
     rows.oneWay(2, Targets::Visibility, AD / CVN_MEMBER(SupportCvnSoundEffect));
@@ -45,12 +59,7 @@ void CvnRenderPage_obj1_Bindings::Declare(Rows& rows) {
     rows.twoWay(23, Targets::IsChecked, effect / CVN_MEMBER(IsEaxAuditorium), IndeterminateAsFalse{});
     rows.oneTime(24, Targets::ItemsSource, effect / CVN_MEMBER(EaxPresetList));
     rows.twoWay(24, Targets::SelectedIndex, effect / CVN_MEMBER(EaxPreset), Unchanged{});
-    rows.oneWay(35, Targets::IsEnabled, effect / CVN_MEMBER(IsCurrentEqItemSavable));
-    rows.oneWay(36, Targets::IsEnabled, effect / CVN_MEMBER(IsCurrentEqItemDeletable));
-    rows.twoWay(37, Targets::IsChecked, effect / CVN_MEMBER(IsEqPop), IndeterminateAsFalse{});
-    rows.twoWay(38, Targets::IsChecked, effect / CVN_MEMBER(IsEqLive), IndeterminateAsFalse{});
-    rows.twoWay(39, Targets::IsChecked, effect / CVN_MEMBER(IsEqClub), IndeterminateAsFalse{});
-    rows.twoWay(40, Targets::IsChecked, effect / CVN_MEMBER(IsEqRock), IndeterminateAsFalse{});
+    RenderEffectRows::Buttons(rows, effect, equalizer.buttons);
     rows.oneWay(43, Targets::TextBoxText, effect / CVN_MEMBER(PitchShiftStr));
     rows.oneWay(46, Targets::ItemsSource, effect / CVN_MEMBER(EqPresetItems));
     rows.twoWay(46, Targets::SelectedIndex, effect / CVN_MEMBER(EqPreset), Unchanged{});
@@ -98,32 +107,8 @@ void CvnRenderPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(25, Targets::Content, L"IDS_RESET");
     rows.staticText(25, Targets::AutomationName, L"IDS_EFFECT_ENVIRONMENT[ ]IDS_RESET");
     rows.staticText(26, Targets::Text, L"IDS_EQ_TITLE");
-    rows.staticText(29, Targets::Title, L"IDS_GEQ_PRESET_CREATE");
-    rows.staticText(29, Targets::PrimaryButtonText, L"IDS_JACKSENSE_OK");
-    rows.staticText(29, Targets::SecondaryButtonText, L"IDS_JACKSENSE_CANCEL");
-    rows.staticText(30, Targets::Title, L"IDS_TORVUI_DELETE_PROMPT");
-    rows.staticText(30, Targets::PrimaryButtonText, L"IDS_JACKSENSE_OK");
-    rows.staticText(30, Targets::SecondaryButtonText, L"IDS_JACKSENSE_CANCEL");
-    rows.staticText(31, Targets::Title, L"IDS_ERROR");
-    rows.staticText(31, Targets::PrimaryButtonText, L"IDS_JACKSENSE_OK");
-    rows.staticText(33, Targets::AutomationName, L"IDS_TORVUI_PRESET");
-    rows.staticText(34, Targets::AutomationName, L"IDS_GEQ_PRESET_NAME");
-    rows.staticText(35, Targets::Content, L"IDS_EQ_SAVE_BTN");
-    rows.staticText(36, Targets::Content, L"IDS_EQ_DELETE_BTN");
-    rows.staticText(37, Targets::ToolTip, L"IDS_EQ_POP");
-    rows.staticText(38, Targets::ToolTip, L"IDS_EQ_LIVE");
-    rows.staticText(39, Targets::ToolTip, L"IDS_EQ_CLUB");
-    rows.staticText(40, Targets::ToolTip, L"IDS_EQ_ROCK");
-    rows.staticText(41, Targets::ToolTip, L"IDS_EFFECT_VC_DESC");
-    rows.staticText(41, Targets::AutomationName, L"IDS_EFFECT_VOICE_CANCEL2");
+    RenderEffectRows::Texts(rows, equalizer);
     auto page = rows.root();
-    rows.oneTime(44, Targets::AutomationName, page,
-                 Converter{L"MultiLanguageReplaceConverter", L"IDS_EFFECT_INC_HINT"});
-    rows.oneTime(45, Targets::AutomationName, page,
-                 Converter{L"MultiLanguageReplaceConverter", L"IDS_EFFECT_DEC_HINT"});
-    rows.staticText(46, Targets::AutomationName, L"IDS_EQ_TITLE");
-    rows.staticText(47, Targets::Content, L"IDS_RESET");
-    rows.staticText(47, Targets::AutomationName, L"IDS_EQ_TITLE[ ]IDS_RESET");
     rows.oneTime(50, Targets::ImageSource, page, Converter{kAccentImage, L"Assets/Microphone/Bss/LeftBeam.png"});
     rows.oneTime(51, Targets::ImageSource, page, Converter{kAccentImage, L"Assets/Microphone/Bss/RightBeam.png"});
     rows.staticText(52, Targets::Content, L"IDS_DISABLE_SND_EFFECT");

@@ -35,6 +35,10 @@ TEST_F(CompanionAppLaunchTest, EveryPressOnAnImageLaunchesItsApplication) {
          "dtspostprocessing.dtsxultra:"},
         {"pelora", L"PeloraDtsRenderPage", "core set app.HasDTSAudioProcessingAppInstalled true",
          "DtsAudioProcessingAppTile", "dtspostprocessing.dtsaudioprocessing:"},
+        {"zint", L"PeloraZintRenderPage", "core set app.HasNahimicTonarium3AppInstalled true", "Tonarium3LaunchImage",
+         "a-volute.tonarium3:"},
+        {"zint", L"PeloraZintRenderPage", "core set app.HasNahimicEcholens3AppInstalled true", "Echolens3LaunchImage",
+         "a-volute.echolens3:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.image);
