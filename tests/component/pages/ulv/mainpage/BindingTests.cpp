@@ -200,8 +200,9 @@ TEST_F(UlvBindingTest, ThePageFollowsTheChangesItTracksAndOnlyThose) {
         // The sound-effect tab: asked again by its device's flag or any change of the device.
         {"core set app.HasNahimicUlvAppInstalled false", nullptr, "RS5_SoundEffectListViewItem", L"Visibility",
          "Visible", "Visible"},
-        {"core set device[Headphones].HasSoundEffectTab false", nullptr, "RS5_SoundEffectListViewItem", L"Visibility",
-         "Visible", "Collapsed"},
+        {"core set \"device[Headphones].CvnRenderEffect.IsRenderAinrVisible\" false\n"
+         "core set device[Headphones].HasSoundEffectTab false",
+         nullptr, "RS5_SoundEffectListViewItem", L"Visibility", "Visible", "Collapsed"},
         {"core set app.HasNahimicUlvAppInstalled true", nullptr, "RS5_SoundEffectListViewItem", L"Visibility",
          "Collapsed", "Collapsed"},
         {"core changed device[Headphones]", nullptr, "RS5_SoundEffectListViewItem", L"Visibility", "Collapsed",
