@@ -6,7 +6,9 @@ time: python3 scripts/draw-assets.py (no third-party modules). The output is det
 
 Accent images (tab icons, beam and power pictures) are drawn in a dark grey that the image cache
 tints to the accent colour; their white details stay white. The Ulv pictures come in the three
-schemes of that skin: Assets/ulv (red), Assets/ulv_blue and Assets/ulv_gray.
+schemes of that skin: Assets/ulv (red), Assets/ulv_blue and Assets/ulv_gray. The jack pictures
+(Assets/Jacks) show each connector in its pin colour; the retasking icons (Assets/Sulmar) come in a
+light and a dark look.
 """
 import math
 import os
@@ -334,6 +336,59 @@ def ulv_pictures(folder, colour):
     save("ulv logo", Canvas(64, 24).fill(text("ULV", 5, 3, 2.5), colour))
     save("nahimic logo", Canvas(96, 20).fill(text("NAHIMIC", 2.5, 3, 2), colour))
 
+# ---------------------------------------------------------------------------------------------
+# Jack pictures, 32 x 32: the plain jack, the RCA and the optical connector in each pin colour,
+# and the connectors that have no colour.
+
+JACK_COLOURS = {
+    "Black": (35, 35, 35), "Gray": (128, 128, 128), "Blue": (40, 90, 220), "Green": (60, 170, 60),
+    "Red": (210, 40, 40), "Orange": (240, 140, 30), "Yellow": (240, 210, 40), "Purple": (140, 60, 180),
+    "Pink": (240, 130, 170), "Gold": (200, 160, 50), "Silver": (190, 190, 200), "White": (245, 245, 245),
+}
+OUTLINE = (70, 70, 70)
+HOLE = (20, 20, 20)
+LIGHT_GLYPH = (225, 225, 225)
+
+
+def jack_pictures():
+    def save(name, canvas):
+        canvas.save(os.path.join("Jacks", name + ".png"))
+
+    for colour, rgb in JACK_COLOURS.items():
+        save(colour, Canvas(32, 32).fill(circle(16, 16, 13), rgb).fill(ring(16, 16, 13, 1.5), OUTLINE)
+             .fill(circle(16, 16, 5), HOLE))
+        save("RCA_" + colour, Canvas(32, 32).fill(circle(16, 16, 13), rgb).fill(ring(16, 16, 13, 1.5), OUTLINE)
+             .fill(ring(16, 16, 7, 2.5), HOLE).fill(circle(16, 16, 2), HOLE))
+        save("OPT_" + colour, Canvas(32, 32).fill(rounded(3, 3, 29, 29, 4), rgb)
+             .fill(minus(rounded(3, 3, 29, 29, 4), rounded(4.5, 4.5, 27.5, 27.5, 3)), OUTLINE)
+             .fill(rounded(10, 10, 22, 22, 2), HOLE))
+    hdmi = [(4, 10), (28, 10), (28, 18), (24, 22), (8, 22), (4, 18)]
+    save("HDMI", Canvas(32, 32).fill(polygon(hdmi), OUTLINE).fill(rect(7, 13, 25, 17), HOLE))
+    save("HDMI_Vert", Canvas(32, 32).fill(polygon([(y, x) for x, y in hdmi]), OUTLINE).fill(rect(13, 7, 17, 25), HOLE))
+    mic = union(rounded(12, 4, 20, 19, 4), arc(16, 14, 7.5, 2, 90, 270), segment(16, 22, 16, 26, 2), rect(11, 26, 21, 28))
+    speaker = union(rect(5, 12, 10, 20), polygon([(10, 12), (17, 6), (17, 26), (10, 20)]), arc(17, 16, 5, 2, 45, 135),
+                    arc(17, 16, 9, 2, 45, 135))
+    save("InternalMic", Canvas(32, 32).fill(mic, OUTLINE))
+    save("InternalMicDark", Canvas(32, 32).fill(mic, LIGHT_GLYPH))
+    save("InternalSpk", Canvas(32, 32).fill(speaker, OUTLINE))
+    save("InternalSpkDark", Canvas(32, 32).fill(speaker, LIGHT_GLYPH))
+    save("QI", Canvas(32, 32).fill(union(ring(16, 16, 12, 2), ring(16, 16, 8, 2), ring(16, 16, 4, 2)), OUTLINE))
+    save("Type-C", Canvas(32, 32).fill(rounded(4, 11, 28, 21, 5), OUTLINE).fill(rounded(8, 14.5, 24, 17.5, 1.5), HOLE))
+
+
+# ---------------------------------------------------------------------------------------------
+# Retasking icons, 64 x 64: a dark glyph for the light theme, a light one for the dark theme.
+
+
+def retask_icons():
+    mic = union(rounded(24, 6, 40, 38, 8), arc(32, 28, 15, 3.5, 90, 270), segment(32, 44, 32, 52, 3.5),
+                rect(22, 52, 42, 56))
+    headphone = union(arc(32, 34, 22, 4.5, 270, 90), rounded(8, 34, 20, 56, 3), rounded(44, 34, 56, 56, 3))
+    headset = union(headphone, segment(14, 52, 24, 60, 3), circle(27, 60, 3))
+    for name, glyph in (("ic_mic", mic), ("ic_connection_headphone", headphone), ("ic_connection_headset", headset)):
+        Canvas(64, 64).fill(glyph, OUTLINE).save(os.path.join("Sulmar", name + "_256.png"))
+        Canvas(64, 64).fill(glyph, LIGHT_GLYPH).save(os.path.join("Sulmar", name + "_Dark_256.png"))
+
 
 # ---------------------------------------------------------------------------------------------
 # Companion applications of the playback pages: a picture of each application and the tile a
@@ -363,6 +418,8 @@ def main():
     tab_icons()
     beams_and_power()
     companion_pictures()
+    jack_pictures()
+    retask_icons()
     for folder, colour in ULV_SCHEMES.items():
         ulv_pictures(folder, colour)
     return 0

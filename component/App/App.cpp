@@ -4,6 +4,8 @@
 
 #include "App/ActivatableClass.h"
 #include "App/Log.h"
+#include "Converter/RJackImageConverter.h"
+#include "Converter/RRtskItemImageConverter.h"
 #include "CvnAudioCore/CvnAudioCore.h"
 #include "appmodel/ApplicationView.h"
 #include "appmodel/CoreApplication.h"
@@ -98,6 +100,10 @@ void ReloadApplicationDictionary() {
     merged->Clear();
     auto dictionary = Platform::make<Windows::UI::Xaml::ResourceDictionary>();
     dictionary->Source(Platform::make<Windows::Foundation::Uri>(kDictionaryUri));
+    // The component's own converters that pages find by key. Made here rather than in the markup,
+    // so that the dictionary loads for a host without the component's type information as well.
+    dictionary->Insert(Platform::box(L"JackImageConverter"), Platform::make<RJackImageConverter>());
+    dictionary->Insert(Platform::box(L"RtskItemImageConverter"), Platform::make<RRtskItemImageConverter>());
     merged->Append(dictionary);
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ElementQuery.h"
+#include "runtime/Activation.h"
 #include "support/HostFixture.h"
+#include "xaml/Application.h"
 #include "xaml/Controls/Frame.h"
 
 namespace CvnTest {
@@ -18,8 +20,15 @@ protected:
     }
 
     // The host over the scenario with no page in its window; the core's journal starts empty.
+    // The component's converters that App adds to the application's resources with its dictionary
+    // are there, as they are for every page of the panel.
     void StartWithoutMainPage(const std::string& scenario = "") {
         StartHost(scenario, {CvnHost::StartActivation::Kind::None, ""});
+        auto resources = Windows::UI::Xaml::Application::Current()->Resources();
+        for (auto [key, converter] :
+             {std::pair{L"JackImageConverter", L"CvnAudioComponent.RJackImageConverter"},
+              std::pair{L"RtskItemImageConverter", L"CvnAudioComponent.RRtskItemImageConverter"}})
+            resources->Insert(Platform::box(key), Windows::Foundation::RoActivateInstance(converter));
         TakeCoreCalls();
     }
 

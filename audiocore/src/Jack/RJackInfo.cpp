@@ -10,7 +10,7 @@ constexpr double kUnpluggedOpacity = 0.4;
 RJackInfoImpl::RJackInfoImpl() {
     for (auto* managed : {&DigitJackItemsVector_, &FrontPanelJackItems_, &RearPanelJackItems_, &RearPanelJackItems2_})
         managed->Managed();
-    JackDongleItemsVector_.Managed();
+    // The dongles, each with jacks of its own, come from the scenario as they stand.
     JackItemMap_.Managed();
 }
 

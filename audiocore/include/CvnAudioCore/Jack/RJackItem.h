@@ -4,13 +4,17 @@
 namespace CvnAudioCore::Jack {
 
 // One audio jack of the codec. ImageIndex encodes the connector kind and colour; while a jack is
-// unplugged its icon is drawn at IconOpacity.
+// unplugged its icon is drawn at IconOpacity. JackNameKey is the resource key of its label,
+// JackLabel the plain label of a digital jack; IsRtskSupported: its function can be chosen.
 #define CVN_RJACKITEM_PROPERTIES(RO, RW)                                                                               \
     RO(String, JackName)                                                                                               \
+    RO(String, JackNameKey)                                                                                            \
+    RO(String, JackLabel)                                                                                              \
     RO(int32_t, ImageIndex)                                                                                            \
     RO(bool, IsPlugged)                                                                                                \
     RO(bool, IsEnabled)                                                                                                \
     RO(double, IconOpacity)                                                                                            \
+    RO(bool, IsRtskSupported)                                                                                          \
     RO(ObservableVector<RRtskItem>, RtskItemsVector)                                                                   \
     RW(int32_t, nCurrentRtskItemSelectedIndex)
 

@@ -3,9 +3,11 @@
 
 namespace CvnAudioCore::Jack {
 
-// One function a retaskable jack can take. RtskCode: 1 microphone, 2 headphone, 32-35 headset.
+// One function a retaskable jack can take. RtskCode: 1 microphone, 2 headphone, 32-35 headset;
+// RtskNameKey is the resource key of its text.
 #define CVN_RRTSKITEM_PROPERTIES(RO, RW)                                                                               \
     RO(int32_t, RtskCode)                                                                                              \
+    RO(String, RtskNameKey)                                                                                            \
     RO(bool, IsSelected)
 
 struct RRtskItem : virtual INotifyingObject {
