@@ -10,6 +10,7 @@
 #include "CvnAudioCore/CvnAudioCore.h"
 #include "CvnAudioCore/Testing/RCoreControl.h"
 #include "support/PageFrameFixture.h"
+#include "xaml/Controls/Primitives/Selector.h"
 #include "xaml/Controls/Primitives/ToggleButton.h"
 
 namespace JackPageTests {
@@ -45,6 +46,12 @@ protected:
     }
 
     static std::string CoreText(const std::string& path) { return Core()->GetText(String::FromUtf8(path)).ToUtf8(); }
+
+    // The position a combo box or list shows.
+    int32_t Selected(const std::string& address) {
+        return Find<Windows::UI::Xaml::Controls::Primitives::Selector>(address)->SelectedIndex();
+    }
+    double Opacity(const std::string& address) { return Find(address)->Opacity(); }
 
     // The state a toggle button shows: "True", "False" or "null".
     std::string Checked(const std::string& address) {
