@@ -118,6 +118,45 @@ TEST_F(CoreTest, TheDtsConnectResetPutsTheScenariosNeoPcValuesBack) {
         EXPECT_NE(std::find(log.names.begin(), log.names.end(), name), log.names.end()) << "notified";
 }
 
+TEST_F(CoreTest, TheHeadphonePowerAndAmplifierChoicesKeepToTheirThreeValues) {
+    auto speaker = DeviceNamed(L"Headphones")->SpeakerConfigure();
+    struct Case {
+        const char* what;
+        std::function<void(int32_t)> set;
+        std::function<int32_t()> get;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {"HeadphonePowerIndex", [&](int32_t v) { speaker->HeadphonePowerIndex(v); },
+         [&] { return speaker->HeadphonePowerIndex(); }, L"HeadphonePowerIndex"},
+        {"PeloraZintAmpLevelMode", [&](int32_t v) { speaker->PeloraZintAmpLevelMode(v); },
+         [&] { return speaker->PeloraZintAmpLevelMode(); }, L"PeloraZintAmpLevelMode"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(2);
+        EXPECT_EQ(c.get(), 2);
+        ChangeLog log(speaker);
+        // Outside 0..2 the current choice stays, and is reported so a list reads it back.
+        for (int32_t outside : {3, -1, 1000}) {
+            c.set(outside);
+            EXPECT_EQ(c.get(), 2) << outside;
+        }
+        EXPECT_EQ(log.names, std::vector<std::wstring>(3, c.name));
+        c.set(0);
+        EXPECT_EQ(c.get(), 0);
+    }
+}
+
+TEST_F(CoreTest, TheFormatResetPutsTheScenariosFormatBack) {
+    auto speakers = DeviceNamed(L"Speakers");
+    speakers->SupportFormatItemSelectedIndex(2);
+    ChangeLog log(speakers);
+    speakers->ResetFormat();
+    EXPECT_EQ(speakers->SupportFormatItemSelectedIndex(), 1);
+    EXPECT_EQ(log.names, std::vector<std::wstring>{L"SupportFormatItemSelectedIndex"});
+}
+
 TEST_F(CoreTest, RestoreDefaultsPutsTheScenarioValuesBack) {
     auto core = RAudioCore::Instance();
     auto speakers = DeviceNamed(L"Speakers");
