@@ -93,6 +93,7 @@ Host::Host(HostSettings settings)
     Step(setupErrors_, "loading the scenario", [&] {
         CvnAudioCore::Testing::RCoreControl::Get()->LoadScenario(
             Platform::String::FromUtf8(settings_.scenario.empty() ? "desktop" : settings_.scenario));
+        scenarioLoaded_ = true;
     });
 }
 

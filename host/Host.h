@@ -54,6 +54,8 @@ public:
     Host& operator=(const Host&) = delete;
 
     const std::vector<std::string>& SetupErrors() const { return setupErrors_; }
+    // Whether the core holds the scenario asked for; when not, its error is in SetupErrors().
+    bool ScenarioLoaded() const { return scenarioLoaded_; }
 
     // Makes the component's App object (released at teardown, after the window and its pages),
     // App::Init, then the start activation; then the dispatcher is pumped. The first failed
@@ -86,6 +88,7 @@ private:
     HostSettings settings_;
     std::vector<std::string> setupErrors_;
     bool coreHasDispatcher_ = false;
+    bool scenarioLoaded_ = false;
     std::unique_ptr<HostTrace> trace_;
     Platform::ref<Windows::UI::Core::CoreDispatcher> dispatcher_;
     Platform::ref<Windows::UI::Xaml::Window> window_;

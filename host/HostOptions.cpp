@@ -55,7 +55,8 @@ prints the main page's tree and exits.
   --census              after quit, print DllCanUnloadNow's answer and each object of the
                         component still alive ("census: alive CLASS")
 
-The exit status is 1 when a command failed (it printed 'error: ...' on standard error), else 0.
+The exit status is 1 when a command failed (it printed 'error: ...' on standard error), 2 when
+an option is wrong or the scenario does not load (then nothing runs), else 0.
 Type 'help' at the prompt for the commands.
 )";
 }

@@ -44,6 +44,8 @@ int Session(const CvnHost::HostOptions& options, const CvnHost::HostSettings& se
         std::cerr << "error: " << e << '\n';
         failed = true;
     }
+    // A script meant for another scenario would run on the wrong state: nothing runs.
+    if (!host.ScenarioLoaded()) return 2;
 
     CvnHost::StartActivation start;
     if (options.protocol) start = {CvnHost::StartActivation::Kind::Protocol, *options.protocol};

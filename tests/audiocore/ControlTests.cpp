@@ -142,8 +142,10 @@ TEST_F(CoreTest, ControlChangesMembersAsTheDriverWould) {
         try {
             b.call();
             ADD_FAILURE() << "accepted: " << b.why;
-        } catch (const Platform::InvalidArgumentException& e) {
+        } catch (const Platform::Exception& e) {
             EXPECT_NE(e.Message().ToUtf8().find(b.why), std::string::npos) << e.Message().ToUtf8();
+            // An index past the end is out of bounds; everything else is a bad argument.
+            EXPECT_EQ(e.HResult(), std::string_view(b.why).starts_with("no item") ? E_BOUNDS : E_INVALIDARG) << b.why;
         }
     }
     // A driver that names an endpoint after another's id makes that key name two: it names none.

@@ -124,8 +124,9 @@ TEST_F(CoreTest, AMalformedListOrRecordIsRefusedWithItsPlace) {
         try {
             control->SetText(At(t.member), t.text);
             ADD_FAILURE() << "accepted";
-        } catch (const Platform::InvalidArgumentException& e) {
+        } catch (const Platform::Exception& e) {
             EXPECT_NE(e.Message().ToUtf8().find(t.reason), std::string::npos) << e.Message().ToUtf8();
+            EXPECT_EQ(e.HResult(), std::string_view(t.reason).starts_with("no item") ? E_BOUNDS : E_INVALIDARG);
         }
     }
     EXPECT_EQ(control->GetText(At(L"ProfileList")), L"[\"Default\"]");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/HostFixture.h"
 #include "support/HostProgram.h"
 
 namespace {
@@ -51,6 +52,22 @@ TEST(HostProgramTest, TheThemeOptionSetsTheApplicationsTheme) {
     EXPECT_NE(r.err.find("--theme takes light or dark"), std::string::npos) << r.err;
 }
 
+TEST(HostProgramTest, AnIndexPastTheEndIsOutOfBounds) {
+    // Each says what has no such item, once, with the code of an index out of range.
+    Result r = RunHost("", "core get device[Speakers].AAPathVector[9]\nselect SettingsPageListView 9\n"
+                           "core get device[Speakers].AAPathVector[x]\n");
+    EXPECT_EQ(r.status, 1);
+    auto lines = CvnTest::Lines(r.err);
+    ASSERT_EQ(lines.size(), 3u) << r.err;
+    EXPECT_EQ(lines[0].rfind("error: 0x8000000B core path \"device[Speakers].AAPathVector[9]\": no item 9", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(
+        lines[1].rfind("error: 0x8000000B ChooseItem: the ListView \"SettingsPageListView\" has no item at index 9", 0),
+        0u)
+        << lines[1];
+    EXPECT_EQ(lines[2].rfind("error: 0x80070057", 0), 0u) << "a key that is no number is no index: " << lines[2];
+}
+
 TEST(HostProgramTest, OptionsAreChecked) {
     Result r = RunHost("--help", "");
     EXPECT_EQ(r.status, 0);
@@ -58,9 +75,15 @@ TEST(HostProgramTest, OptionsAreChecked) {
     r = RunHost("--no-such-option", "");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("unknown option --no-such-option"), std::string::npos);
-    r = RunHost("--scenario no-such-scenario", "");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("error: loading the scenario"), std::string::npos) << r.err;
+    // A scenario that does not load stops everything before the script: nothing runs on the
+    // built-in state in its place.
+    for (const char* scenario : {"no-such-scenario", "'/no/such/file.json'"}) {
+        SCOPED_TRACE(scenario);
+        r = RunHost(std::string("--scenario ") + scenario, "tree\ncore get skin.IsStandardEdition\n");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("error: loading the scenario"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 } // namespace

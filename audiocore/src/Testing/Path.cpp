@@ -78,8 +78,12 @@ uint32_t IndexIn(const ref<Platform::Object>& value, const Segment& s, const Str
     auto items = value.try_as<Windows::Foundation::Collections::IBindableVector>();
     if (!items) Bad(path, s.name + L" is not a collection");
     int64_t index = -1;
-    if (!Common::Details::ParseInt64(String(s.key), index) || index < 0 || index >= items->Size())
-        Bad(path, L"no item " + s.key + L" in " + s.name);
+    if (!Common::Details::ParseInt64(String(s.key), index)) Bad(path, L"no item " + s.key + L" in " + s.name);
+    // A number past the end is out of bounds, as the collection's own GetAt says it.
+    if (index < 0 || index >= items->Size())
+        throw Platform::OutOfBoundsException(L"core path \"" + path + L"\": no item " + String(s.key) + L" in " +
+                                             String(s.name) + L" (it has " + String(std::to_wstring(items->Size())) +
+                                             L")");
     if (out) *out = items;
     return static_cast<uint32_t>(index);
 }

@@ -226,7 +226,9 @@ void DragSlider(const ref<Controls::Slider>& slider, double value) {
 void ChooseItem(const ref<Controls::Primitives::Selector>& selector, int32_t index) {
     CheckReachable(L"ChooseItem", selector, Needs::Pointer);
     if (index < 0 || index >= static_cast<int64_t>(selector->Items()->Size()))
-        Refuse(L"ChooseItem", selector, L"has no item at index " + String(std::to_wstring(index)));
+        throw Platform::OutOfBoundsException(L"ChooseItem: the " + Describe(selector) + L" has no item at index " +
+                                             String(std::to_wstring(index)) + L" (it has " +
+                                             String(std::to_wstring(selector->Items()->Size())) + L")");
     if (auto combo = selector.try_as<Controls::ComboBox>()) {
         combo->IsDropDownOpen(true);
         combo->SelectedIndex(index);

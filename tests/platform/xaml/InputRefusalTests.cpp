@@ -153,7 +153,7 @@ TEST_F(InputRefusalTest, WhatTheControlCannotDoIsRefusedToo) {
     EXPECT_THROW(Simulate::Uncheck(radio), InputRefusedException);
     EXPECT_TRUE(radio->IsChecked()->Value());
     EXPECT_THROW(Simulate::TypeText(box, L"x"), InputRefusedException);
-    EXPECT_THROW(Simulate::ChooseItem(combo, 0), InputRefusedException);                               // no items
+    EXPECT_THROW(Simulate::ChooseItem(combo, 0), Platform::OutOfBoundsException);                      // no items
     EXPECT_THROW(Simulate::AnswerDialog(dialog, ContentDialogButton::Primary), InputRefusedException); // not open
     EXPECT_THROW(Simulate::AnswerDialog(ContentDialogButton::Primary), InputRefusedException);         // none open
     dialog->ShowAsync();
