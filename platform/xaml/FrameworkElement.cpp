@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "xaml/PropertyMacros.h"
 #include "runtime/Exception.h"
@@ -103,8 +104,15 @@ void FrameworkElement::OnArrangeStep() {
         if (!std::isnan(Width())) w = Width();
         if (!std::isnan(Height())) h = Height();
     }
-    if (w == actualWidth_ && h == actualHeight_) return;
-    Windows::Foundation::Size before{static_cast<float>(actualWidth_), static_cast<float>(actualHeight_)};
+    // Back in the tree after it left, it is laid out anew, as on its first entry.
+    bool anew = std::exchange(layoutAnew_, false);
+    double beforeWidth = anew ? 0 : actualWidth_, beforeHeight = anew ? 0 : actualHeight_;
+    if (w == beforeWidth && h == beforeHeight) {
+        actualWidth_ = w;
+        actualHeight_ = h;
+        return;
+    }
+    Windows::Foundation::Size before{static_cast<float>(beforeWidth), static_cast<float>(beforeHeight)};
     actualWidth_ = w;
     actualHeight_ = h;
     Windows::Foundation::Size after{static_cast<float>(w), static_cast<float>(h)};
@@ -124,6 +132,7 @@ void FrameworkElement::OnLoadedStep() {
 
 void FrameworkElement::OnUnloadedStep() {
     ref<FrameworkElement> self(this);
+    layoutAnew_ = true;
     unloaded_.raise(ref<Platform::Object>(self), Platform::make<RoutedEventArgs>(self));
 }
 

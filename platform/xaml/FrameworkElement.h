@@ -140,6 +140,7 @@ private:
     Platform::weak<DependencyObject> templatedParent_;
     double actualWidth_ = 0, actualHeight_ = 0;
     bool hasPendingSize_ = false;
+    bool layoutAnew_ = false; // it left the tree since it was last arranged
     double pendingWidth_ = 0, pendingHeight_ = 0;
     Platform::Event<LoadingEventHandler> loading_;
     Platform::Event<RoutedEventHandler> loaded_, unloaded_;

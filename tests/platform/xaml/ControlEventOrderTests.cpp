@@ -12,6 +12,7 @@
 #include "xaml/Controls/ContentDialog.h"
 #include "xaml/Controls/Decorators.h"
 #include "xaml/Controls/Panels.h"
+#include "xaml/Controls/Primitives/Popup.h"
 #include "xaml/Controls/Slider.h"
 #include "xaml/Controls/TextBox.h"
 #include "xaml/Controls/ToggleSwitch.h"
@@ -459,6 +460,27 @@ TEST_F(ControlEventOrderTest, ActionsAndChangesRaiseTheirEventsInTheRealFramewor
              next->Hide();
          },
          {"PrimaryButtonClick", "Closed", "result 1", "raised: save failed", "open: no", "next open: yes"}},
+        {"a popup opened again lays its child out anew: Loaded and SizeChanged at each opening",
+         [](ControlEventOrderTest& t, Log& log) {
+             auto popup = make<Primitives::Popup>();
+             auto child = make<Border>();
+             child->Width(40);
+             child->Loaded([&log](auto, auto) { log.push_back("Loaded"); });
+             child->Unloaded([&log](auto, auto) { log.push_back("Unloaded"); });
+             child->SizeChanged([&log](auto, ref<Windows::UI::Xaml::SizeChangedEventArgs> e) {
+                 log.push_back("SizeChanged " + std::to_string(int(e->PreviousSize().Width)) + " to " +
+                               std::to_string(int(e->NewSize().Width)));
+             });
+             popup->Child(child);
+             for (int i = 0; i < 2; ++i) {
+                 popup->IsOpen(true);
+                 t.PumpNow();
+                 popup->IsOpen(false);
+                 t.PumpNow();
+             }
+             log.push_back("width " + std::to_string(int(child->ActualWidth())));
+         },
+         {"SizeChanged 0 to 40", "Loaded", "Unloaded", "SizeChanged 0 to 40", "Loaded", "Unloaded", "width 40"}},
         {"typing raises TextChanged later, one per character; leaving raises LostFocus after them",
          [](ControlEventOrderTest& t, Log& log) {
              auto b = t.Show(make<TextBox>());
