@@ -142,4 +142,61 @@ TEST_F(TemplateBindingsTest, ItemsControlsDriveOneBindingObjectPerItem) {
     EXPECT_EQ(b->Listeners(), 0u) << "a removed item's bindings still listen";
 }
 
+TEST_F(TemplateBindingsTest, ATemplateHoldingAListBindsEachInnerItemWithItsOwnTemplate) {
+    auto list = [](std::initializer_list<ref<TestModel>> items) {
+        auto v = make<Windows::Foundation::Collections::Vector<ref<TestModel>>>();
+        for (auto& i : items)
+            v->Append(i);
+        return v;
+    };
+    auto a = Model(L"a"), b = Model(L"b"), c = Model(L"c");
+    auto first = Model(L"first"), second = Model(L"second");
+    auto firstItems = list({a, b});
+    first->SetChildrenSilently(firstItems);
+    second->SetChildrenSilently(list({c}));
+    auto groups = list({first, second});
+    auto holder = Model(L"holder");
+    holder->SetChildrenSilently(groups);
+    auto model = Model(L"page");
+    model->SetChildSilently(holder);
+    page->Model(model);
+    Show(page);
+    Pump(); // the later phases
+
+    auto outer = Find<Windows::UI::Xaml::Controls::ListViewBase>(page, L"E53");
+    auto inner = [&](int group) {
+        return Find<Windows::UI::Xaml::Controls::ListViewBase>(InstanceIn(outer, group), L"GroupItems");
+    };
+    struct Shown {
+        int group, item;
+        const wchar_t* caption;
+    };
+    for (auto [group, item, caption] : {Shown{0, 0, L"a"}, Shown{0, 1, L"b"}, Shown{1, 0, L"c"}}) {
+        auto instance = InstanceIn(inner(group), item);
+        EXPECT_EQ(Find<TextBlock>(instance, L"Caption")->Text(), caption);
+        EXPECT_EQ(Find<TextBlock>(instance, L"Later")->Text(), caption) << "the inner list's later phase";
+    }
+    EXPECT_EQ(Find<TextBlock>(InstanceIn(outer, 1), L"GroupCaption")->Text(), L"second");
+
+    // Each inner instance is bound to its own item: it follows it and writes back to it alone.
+    b->Name(L"b renamed");
+    EXPECT_EQ(Find<TextBlock>(InstanceIn(inner(0), 1), L"Later")->Text(), L"b renamed");
+    EXPECT_EQ(Find<TextBlock>(InstanceIn(inner(0), 0), L"Later")->Text(), L"a");
+    Find<Slider>(InstanceIn(inner(1), 0), L"ItemBalance")->Value(12);
+    EXPECT_EQ(c->Balance(), 12);
+    EXPECT_EQ(a->Balance(), 0);
+    EXPECT_EQ(b->Balance(), 0);
+
+    // An inner item that goes is recycled on its own; a group that goes takes its items' bindings along.
+    firstItems->RemoveAt(1);
+    Pump();
+    EXPECT_EQ(b->Listeners(), 0u);
+    EXPECT_EQ(a->Listeners(), 1u);
+    groups->RemoveAt(0);
+    Pump();
+    EXPECT_EQ(first->Listeners(), 0u);
+    EXPECT_EQ(a->Listeners(), 0u) << "an item of a recycled group still listens";
+    EXPECT_EQ(c->Listeners(), 1u);
+}
+
 } // namespace

@@ -24,7 +24,8 @@ TestBindingsPage::~TestBindingsPage() {
 
 ref<Windows::UI::Xaml::Markup::IComponentConnector>
 TestBindingsPage::GetBindingConnector(int32_t id, ref<Platform::Object> target) {
-    return ConnectBindings<TestBindingsPage_obj1_Bindings, TestBindingsPage_obj20_Bindings>(id, target);
+    return ConnectBindings<TestBindingsPage_obj1_Bindings, TestBindingsPage_obj20_Bindings,
+                           TestBindingsPage_obj50_Bindings>(id, target);
 }
 
 void TestBindingsPage::ConnectElement(int32_t id, const ref<Platform::Object>& target) {
@@ -71,6 +72,7 @@ void TestBindingsPage_obj1_Bindings::Declare(Rows& rows) {
     rows.twoWay(17, Targets::TextBoxText, M / CVN_MEMBER(Note));
     rows.oneWay(18, Targets::ItemsSource, M / CVN_MEMBER(Children));
     rows.oneWay(42, Targets::Visibility, rows.element<SelectorItem>(41) / CVN_DP_MEMBER(IsSelected));
+    rows.oneWay(53, Targets::ItemsSource, M / CVN_MEMBER(Child) / CVN_MEMBER(Children));
     rows.load(30, L"Details", M / CVN_MEMBER(ShowDetails), Mode::OneWay);
     rows.deferred(30, {31, 32});
     rows.oneWay(31, Targets::Text, M / CVN_MEMBER(Name));
@@ -82,6 +84,12 @@ void TestBindingsPage_obj20_Bindings::Declare(Rows& rows) {
     rows.oneTime(21, Targets::Text, item / CVN_MEMBER(Name));
     rows.twoWay(22, Targets::Value, item / CVN_MEMBER(Balance), WriteBack::Int32TowardZero{});
     rows.oneWay(23, Targets::Text, item / CVN_MEMBER(Name), InPhase{1});
+}
+
+void TestBindingsPage_obj50_Bindings::Declare(Rows& rows) {
+    auto group = rows.root();
+    rows.oneTime(51, Targets::Text, group / CVN_MEMBER(Name));
+    rows.oneWay(52, Targets::ItemsSource, group / CVN_MEMBER(Children));
 }
 
 } // namespace CvnBindingTest

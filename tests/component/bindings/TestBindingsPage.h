@@ -58,4 +58,11 @@ public:
     static void Declare(Rows& rows);
 };
 
+// A template holding a list of its own: root 50, a caption and a list whose items take template 20.
+class TestBindingsPage_obj50_Bindings final
+    : public XamlBindingInfo::TemplateBindings<TestBindingsPage_obj50_Bindings, 50, TestModel> {
+public:
+    static void Declare(Rows& rows);
+};
+
 } // namespace CvnBindingTest
