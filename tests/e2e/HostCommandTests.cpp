@@ -2,9 +2,12 @@
 // find elements, and user input through them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ElementQuery.h"
 #include "support/HostFixture.h"
 #include "xaml/Controls/ContentDialog.h"
+#include "xaml/Controls/Primitives/FlyoutBase.h"
 #include "xaml/Controls/Image.h"
 #include "xaml/Markup/MarkupLoader.h"
 #include "xaml/Media/Animation/Storyboard.h"
@@ -265,6 +268,54 @@ TEST_F(HostCommandTest, WordsKeepQuotesAndCommentsEndTheLine) {
 TEST_F(HostCommandTest, JsonWrittenWithoutBlanksKeepsItsQuotes) {
     Run(R"(core add-device {"id":"{0.0.0.00000000}.{usb}","name":"USB","flow":"render","formFactor":"Speakers","Volume":0.5})");
     EXPECT_EQ(Run("core get device[USB].Volume"), "0.5\n");
+}
+
+// The lines a person types from the focus on, over markup of their own: a text box, a link, a
+// menu opened from its button and chosen in, a path and a storyboard.
+TEST_F(HostCommandTest, AScriptFromTheFocusOnReachesTheMenuItOpens) {
+    auto root = Windows::UI::Xaml::Markup::XamlReader::Load(Platform::String::FromUtf8(R"(
+<StackPanel xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
+            xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml">
+  <TextBox x:Name="Label"/>
+  <TextBlock>See the <Hyperlink x:Name="Guide" NavigateUri="https://example.com/guide">guide</Hyperlink></TextBlock>
+  <Button x:Name="Menu" Content="Profiles">
+    <Button.Flyout><MenuFlyout><MenuFlyoutItem x:Name="Rename" Text="Rename"/></MenuFlyout></Button.Flyout>
+  </Button>
+  <Path x:Name="Curve" Data="M 0,0 L 10,5"/>
+  <Border x:Name="Blink"><Border.Resources><Storyboard x:Key="Flash"/></Border.Resources></Border>
+</StackPanel>)"));
+    Host().Window()->Content(root.as<Windows::UI::Xaml::UIElement>());
+    Host().Pump();
+    int renamed = 0;
+    root.as<Windows::UI::Xaml::FrameworkElement>()
+        ->FindName(L"Rename")
+        .as<Windows::UI::Xaml::Controls::MenuFlyoutItem>()
+        ->Click([&](auto, auto) { ++renamed; });
+
+    EXPECT_EQ(Run("focus Label\ntype Label abc\nleave Label\nget Label Text"), "abc\n");
+    Run("click Guide");
+    EXPECT_EQ(Run("launches"), "https://example.com/guide\n");
+    EXPECT_EQ(Run("tree").find("Rename"), std::string::npos) << "a closed menu shows nothing";
+    Run("click @Rename", true);
+    EXPECT_NE(TakeErrors().find("no element showing Rename"), std::string::npos);
+
+    Run("click Menu\nidle");
+    auto tree = Lines(Run("tree"));
+    ASSERT_FALSE(tree.empty());
+    // The window's tree first, then the menu open above it, at depth 0 again.
+    auto window = std::find(tree.begin(), tree.end(), "  Border #Blink");
+    auto menu = std::find_if(tree.begin(), tree.end(), [](const std::string& l) { return l.rfind("Popup", 0) == 0; });
+    ASSERT_NE(window, tree.end());
+    ASSERT_NE(menu, tree.end());
+    EXPECT_LT(window, menu);
+    EXPECT_NE(std::find(menu, tree.end(), "      MenuFlyoutItem #Rename Text=\"Rename\""), tree.end());
+    Run("click @Rename");
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(Run("tree").find("Rename"), std::string::npos) << "choosing closes the menu";
+
+    EXPECT_EQ(Lines(Run("tree Curve")).front(), "Path #Curve Data=\"M 0,0 L 10,5\"");
+    EXPECT_EQ(Run("get Blink Resources[Flash]"), "Stopped\n");
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 } // namespace

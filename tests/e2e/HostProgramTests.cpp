@@ -86,4 +86,28 @@ TEST(HostProgramTest, OptionsAreChecked) {
     }
 }
 
+// A script's first half on the desktop, in the dark theme: a page shown in a frame for an
+// endpoint, a pointer stepped over the volume, a core answer, the title bar and the close button.
+TEST(HostProgramTest, ADarkDesktopScriptNavigatesPointsAndAsksToClose) {
+    Result r = RunHost("--theme dark", R"(select RecordingDevicesPageListView 0
+navigate ContentFrame1 CvnMicBssExtPage Microphone
+pages
+press @"Microphone Volume" right
+release @"Microphone Volume"
+move @"Microphone Volume"
+cancel @"Microphone Volume"
+expect core device[Microphone].Name Microphone
+core answer device[Microphone].RestartRecorder 1
+titlebar 40 120 60
+window
+window close
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const char* line :
+         {"#ContentFrame1: CvnMicBssExtPage device Microphone\n", "Theme=Dark\n",
+          "TitleBarHeight=40 SystemOverlayLeftInset=60 SystemOverlayRightInset=120\n", "CloseAllowed=True\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
+}
+
 } // namespace
