@@ -81,11 +81,6 @@ double FrameworkElement::ActualHeight() const {
     return actualHeight_;
 }
 
-void FrameworkElement::ForgetActualSize() noexcept {
-    actualWidth_ = 0;
-    actualHeight_ = 0;
-}
-
 void FrameworkElement::SetActualSize(double width, double height) {
     CheckAccess();
     hasPendingSize_ = true;

@@ -81,9 +81,6 @@ public:
     double ActualHeight() const;
     // The host's and the tests' stand-in for layout: the size the element gets on the next pass.
     void SetActualSize(double width, double height);
-    // Framework use: an element taken out of layout (a closed popup's child) has no size until
-    // it is laid out again, so the next layout reports its size anew.
-    void ForgetActualSize() noexcept;
 
     // Created on first use.
     Platform::ref<ResourceDictionary> Resources() const;

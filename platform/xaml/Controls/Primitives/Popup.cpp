@@ -86,8 +86,6 @@ void Popup::Show(const ref<UIElement>& child) {
 void Popup::Unshow() {
     if (!shown_) return;
     RemoveVisualChild(shown_.get());
-    // A closed popup's child is not laid out: opened again, it reports its size again.
-    if (auto element = shown_.try_as<FrameworkElement>()) element->ForgetActualSize();
     shown_ = nullptr;
 }
 
