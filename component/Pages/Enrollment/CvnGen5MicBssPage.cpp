@@ -5,6 +5,7 @@
 #include "CvnAudioCore/RMultiLanguage.h"
 #include "Pages/DeviceParameter.h"
 #include "Pages/Enrollment/EnrollmentPopups.h"
+#include "Pages/Enrollment/EnrollmentSteps.h"
 #include "Pages/Enrollment/TargetSpeakerControl.h"
 #include "runtime/Box.h"
 #include "runtime/Exception.h"
@@ -537,17 +538,7 @@ void CvnGen5MicBssPage::OnKeepEnrollButtonClick(Sender, Routed) {
     }
     if (SpeechWarningPopup) SpeechWarningPopup->IsOpen(false);
     if (NoiseWarningPopup) NoiseWarningPopup->IsOpen(false);
-    auto setup = setup_.Get();
-    auto effect = setup.Effect();
-    const int32_t currentState = effect ? effect->SpkEnrollState() : -1;
-    Log(L"%s %d currentState=%d", kKeep, 444, currentState);
-    if (effect && currentState == setup.codes.SpkEnroll_Train_Pause) {
-        effect->SpkEnrollState(setup.codes.SpkEnroll_Train_Start);
-        Log(L"%s %d SpkEnroll_Train_Start", kKeep, 447);
-    } else if (effect && currentState == setup.codes.SpkEnroll_DetectScore_Pause) {
-        effect->SpkEnrollState(setup.codes.SpkEnroll_DetectScore_Start);
-        Log(L"%s %d SpkEnroll_DetectScore_Start", kKeep, 450);
-    }
+    EnrollmentSteps::Resume(setup_.Get(), kKeep, {444, 447, 450});
     m_WarningNumber = 0;
 }
 
@@ -596,33 +587,15 @@ void CvnGen5MicBssPage::OnServiceEvent(String, int32_t command, int32_t) {
     }
 }
 
-// A suspend pauses the running step, a resume runs the paused one again (a warning's pause too).
-void CvnGen5MicBssPage::PauseOrResume(const wchar_t* function, bool pause, int line) {
-    auto setup = setup_.Get();
-    auto effect = setup.Effect();
-    const auto& c = setup.codes;
-    const int32_t currentState = effect ? effect->SpkEnrollState() : -1;
-    Log(L"%s %d currentState=%d", function, line, currentState);
-    if (!effect) return;
-    const int32_t train = pause ? c.SpkEnroll_Train_Start : c.SpkEnroll_Train_Pause;
-    const int32_t detect = pause ? c.SpkEnroll_DetectScore_Start : c.SpkEnroll_DetectScore_Pause;
-    if (currentState == train && train != 0) {
-        effect->SpkEnrollState(pause ? c.SpkEnroll_Train_Pause : c.SpkEnroll_Train_Start);
-        Log(pause ? L"%s %d SpkEnroll_Train_Pause" : L"%s %d SpkEnroll_Train_Start", function, line + 4);
-    } else if (currentState == detect && detect != 0) {
-        effect->SpkEnrollState(pause ? c.SpkEnroll_DetectScore_Pause : c.SpkEnroll_DetectScore_Start);
-        Log(pause ? L"%s %d SpkEnroll_DetectScore_Pause" : L"%s %d SpkEnroll_DetectScore_Start", function, line + 8);
-    }
-}
-
 void CvnGen5MicBssPage::RpcOnSuspending() {
     LogEntry(L"RpcOnSuspending", 520);
-    PauseOrResume(L"CvnAudioComponent::CvnGen5MicBssPage::RpcOnSuspending", true, 523);
+    EnrollmentSteps::Pause(setup_.Get(), L"CvnAudioComponent::CvnGen5MicBssPage::RpcOnSuspending", {523, 527, 531});
 }
 
 void CvnGen5MicBssPage::RpcOnResuming() {
     LogEntry(L"RpcOnResuming", 540);
-    PauseOrResume(L"CvnAudioComponent::CvnGen5MicBssPage::RpcOnResuming", false, 543);
+    // Also a warning's pause: the step runs again while the pop-up is open.
+    EnrollmentSteps::Resume(setup_.Get(), L"CvnAudioComponent::CvnGen5MicBssPage::RpcOnResuming", {543, 547, 551});
 }
 
 // The volume check: below 0 dB or muted is warning 3. It also leaves the step at none.

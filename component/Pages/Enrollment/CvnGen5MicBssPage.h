@@ -68,7 +68,6 @@ private:
     // The device's beam-forming effect, null without a device or effect.
     Platform::ref<Effect> CaptureEffect() const;
     static void WriteState(const EnrollmentSetup& setup, int32_t state);
-    void PauseOrResume(const wchar_t* function, bool pause, int line);
 
     void Page_Loaded(Sender sender, Routed e);
     void Page_Unloaded(Sender sender, Routed e);

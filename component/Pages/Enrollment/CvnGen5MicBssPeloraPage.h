@@ -1,12 +1,34 @@
 #pragma once
-// The Pelora voice-enrollment microphone page. It sets no Tag.
+// The Pelora voice-enrollment microphone page: the beam-forming mode tiles with the single
+// presenter tile in its plain or target-speaker form, the effect-off switch, and the enrollment
+// dialog in which the user reads three groups of lines while the page follows the core on a
+// 200 ms timer. It sets no Tag.
+#include <atomic>
+
+#include "Pages/Enrollment/EnrollmentCodes.h"
+#include "Pages/Enrollment/EnrollmentDialogFlag.h"
+#include "Pages/Enrollment/EnrollmentRun.h"
+#include "Pages/Enrollment/EnrollmentSetup.h"
 #include "Pages/Enrollment/EnrollmentUriRequest.h"
+#include "XamlBindingInfo/DeclaredBindings.h"
 #include "XamlBindingInfo/DevicePageProperties.h"
+#include "XamlBindingInfo/EventSubscription.h"
 #include "XamlBindingInfo/PageBase.h"
+#include "appmodel/SystemNavigationManagerPreview.h"
+#include "xaml/Controls/Button.h"
+#include "xaml/Controls/CheckBox.h"
+#include "xaml/Controls/ContentDialog.h"
+#include "xaml/Controls/Grid.h"
+#include "xaml/Controls/Panels.h"
+#include "xaml/Controls/Primitives/Popup.h"
+#include "xaml/Controls/Slider.h"
+#include "xaml/Controls/TextBlock.h"
+#include "xaml/Controls/ToggleSwitch.h"
+#include "xaml/Input/InputEventArgs.h"
 
 namespace CvnAudioComponent {
 
-class CvnGen5MicBssPeloraPage final : public PageBase<CvnGen5MicBssPeloraPage>,
+class CvnGen5MicBssPeloraPage final : public ClosablePageBase<CvnGen5MicBssPeloraPage>,
                                       public AudioDeviceProperty<CvnGen5MicBssPeloraPage>,
                                       public AudioCoreProperty,
                                       public EnrollmentUriRequest {
@@ -14,8 +36,114 @@ public:
     CVN_TYPE("CvnAudioComponent.CvnGen5MicBssPeloraPage")
     CvnGen5MicBssPeloraPage();
 
+    // True while this class's enrollment dialog is open; read by this page only.
+    static bool SpeakerTrackingDialogIsOpened() noexcept { return DialogFlag::IsOpened(); }
+
+    Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+    GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
+
 protected:
+    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
     void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
+    void OnUnloadObject(const Platform::ref<Windows::UI::Xaml::DependencyObject>& element) override;
+    void OnClose() override;
+
+private:
+    using DialogFlag = EnrollmentDialogFlag<CvnGen5MicBssPeloraPage>;
+    using Routed = Platform::ref<Windows::UI::Xaml::RoutedEventArgs>;
+    using Sender = Platform::ref<Platform::Object>;
+
+    static void WriteState(const EnrollmentSetup& setup, int32_t state);
+
+    void Page_Loaded(Sender sender, Routed e);
+    void Page_Unloaded(Sender sender, Routed e);
+    void SpeakerTrackingDialog_Opened(Platform::ref<Windows::UI::Xaml::Controls::ContentDialog> sender,
+                                      Platform::ref<Windows::UI::Xaml::Controls::ContentDialogOpenedEventArgs> e);
+    void SpeakerTrackingDialog_Closed(Platform::ref<Windows::UI::Xaml::Controls::ContentDialog> sender,
+                                      Platform::ref<Windows::UI::Xaml::Controls::ContentDialogClosedEventArgs> e);
+    void ShowEnrollDialog();
+    void OnOpenEnrollDialogButtonClick(Sender sender, Routed e);
+    void OnCancelEnrollButtonClick(Sender sender, Routed e);
+    void OnTargetSpeakerButtonTapped(Sender sender, Platform::ref<Windows::UI::Xaml::Input::TappedRoutedEventArgs> e);
+    void OffModeSwitch_Toggled(Sender sender, Routed e);
+
+    // The three-step run.
+    void ResetEnrollDialog();
+    void ShowStep(int step);
+    void OnStartEnrollButtonClick(Sender sender, Routed e);
+    void timerStart();
+    void EnrollTimer_Tick(const Platform::ref<EnrollmentRun::Timer>& timer, uint64_t generation);
+    void Tick(const EnrollmentSetup& setup, uint64_t generation);
+    void Post(uint64_t generation, std::function<void()> work);
+    void ShowEnrollFailure();
+    void ShowNoiseWarning();
+    void UpdateEnrollProgress();
+    void CheckNoSpeaking();
+    void continueRecordingClick(Sender sender, Routed e);
+    void OnRetryEnrollButtonClick(Sender sender, Routed e);
+
+    // The pop-ups and the flashing.
+    void ContentRoot_Loaded(Sender sender, Routed e);
+    void MuteCheckBox_Checked(Sender sender, Routed e);
+    void MuteCheckBox_Unchecked(Sender sender, Routed e);
+    void PopupContent_SizeChanged(Sender sender, Platform::ref<Windows::UI::Xaml::SizeChangedEventArgs> e);
+    void WarningPopup_Closed(Sender sender, Sender e);
+    void FlashingElement_Loaded(Sender sender, Routed e);
+    void FlashingElement_Unloaded(Sender sender, Routed e);
+
+    // The core's and the window's events.
+    void OnServiceEvent(Platform::String text, int32_t command, int32_t value);
+    void RpcOnSuspending();
+    void RpcOnResuming();
+    void SystemNavigationManager_CloseRequested(
+        Sender sender, Platform::ref<Windows::UI::Core::Preview::SystemNavigationCloseRequestedPreviewEventArgs> e);
+
+    // Named elements.
+    Platform::ref<Windows::UI::Xaml::Controls::ContentDialog> SpeakerTrackingDialog;
+    Platform::ref<Windows::UI::Xaml::Controls::Grid> ContentRoot, PopupOverlay;
+    Platform::ref<Windows::UI::Xaml::Controls::Primitives::Popup> micMutedWarningPopup, noSpeakingWarningPopup,
+        noiseWarningPopup;
+    Platform::ref<Windows::UI::Xaml::Controls::Button> EnrollStartButton, EnrollCancelButton, EnrollRecordingButton,
+        EnrollRetryButton;
+    Platform::ref<Windows::UI::Xaml::Controls::StackPanel> ReadTextPanel, ModePanel;
+    Platform::ref<Windows::UI::Xaml::Controls::TextBlock> ReadTextLine1, ReadTextLine2, ReadTextLine3, EnrollTitleText,
+        EnrollStatusText, EnrollPercentText;
+    Platform::ref<Windows::UI::Xaml::Controls::ProgressBar> EnrollProgressBar;
+    Platform::ref<Windows::UI::Xaml::Controls::CheckBox> MuteCheckBox;
+    Platform::ref<Windows::UI::Xaml::Controls::ToggleSwitch> OffModeSwitch, TargetSpeakerToggleSwitch;
+    Platform::ref<Windows::UI::Xaml::Controls::RadioButton> UniModeBtn, TseUniModeBtn;
+    Platform::ref<Windows::UI::Xaml::Controls::Button> OpenEnrollDialogButton, UniOpenEnrollDialogButton,
+        TseOpenEnrollDialogButton;
+
+    EventSubscription m_ServiceChangedToken, m_RpcOnSuspendingToken, m_RpcOnResumingToken, m_CloseRequestedToken;
+
+    // The run's members; those the tick and the core's events share are atomic.
+    SharedEnrollmentSetup setup_; // the code set, m_IsGen6, m_TrainTarget and m_DetectTarget
+    std::atomic<int32_t> m_EnrollStep{0};
+    std::atomic<int32_t> m_LastPercent{0};
+    std::atomic<int32_t> m_NoProgressTicks{0};
+    std::atomic<int32_t> m_FeatureGeneratingTicks{0};
+    std::atomic<bool> m_ScoreUpdated{false};
+    std::atomic<bool> m_NoiseTooLoud{false};
+    std::atomic<bool> m_Gen6ScoreUpdated{false};
+    std::atomic<bool> m_EnrollFailed{false};
+    EnrollmentRun m_EnrollTimer;
+};
+
+class CvnGen5MicBssPeloraPage_obj1_BindingsTracking final
+    : public Platform::Implements<CvnGen5MicBssPeloraPage_obj1_BindingsTracking,
+                                  XamlBindingInfo::XamlBindingTrackingBase> {
+public:
+    CVN_TYPE("CvnAudioComponent.CvnGen5MicBssPeloraPage_obj1_BindingsTracking")
+};
+
+// The page's bindings: the beam-forming effect's modes, tiles and levels, the device's mute, and
+// the texts.
+class CvnGen5MicBssPeloraPage_obj1_Bindings final
+    : public XamlBindingInfo::PageBindings<CvnGen5MicBssPeloraPage_obj1_Bindings, CvnGen5MicBssPeloraPage,
+                                           CvnGen5MicBssPeloraPage_obj1_BindingsTracking> {
+public:
+    static void Declare(Rows& rows);
 };
 
 } // namespace CvnAudioComponent

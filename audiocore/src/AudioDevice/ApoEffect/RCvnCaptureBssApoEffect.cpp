@@ -64,6 +64,12 @@ RCvnCaptureBssApoEffectImpl::RCvnCaptureBssApoEffectImpl() {
             if (v < 0 || v > 3)
                 throw Platform::InvalidArgumentException(L"an AI noise-reduction level lies between 0 and 3");
         });
+    PeloraBssOffModeSwitch_.OnChanged([this](bool off) {
+        if (off)
+            IsCvnBssOffMode_.Assign(true);
+        else if (IsCvnBssOffMode_.Get())
+            IsCvnBssFocusMode_.Assign(true);
+    });
     SpkEnrollState_.OnAssigned([this](int32_t state) { EnrollStateWritten(state); });
     SpkEnrollRate_.Validate([](int32_t rate) {
         if (rate < 0) throw Platform::InvalidArgumentException(L"SpkEnrollRate is never negative");

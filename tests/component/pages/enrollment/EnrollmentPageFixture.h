@@ -1,5 +1,5 @@
 #pragma once
-// An enrollment page in a bare frame of the host's window over the laptop's "Microphone Array",
+// An enrollment page in a bare frame of the host's window over the "Microphone Array" of a scenario,
 // on the driven clock: time moves only when a test advances it, and every 200 ms the page's
 // timer ticks. The core's own counting is off (rate 0), so a test moves the enrollment's counters
 // and raises its notifications itself, as the driver would.
@@ -34,7 +34,7 @@ class EnrollmentPageTest : public CvnTest::PageFrameFixture {
 protected:
     void SetUp() override {
         Platform::Clock::UseDrivenTime();
-        StartWithoutMainPage("laptop");
+        StartWithoutMainPage(Scenario());
         SetCore(kEffect + "SpkEnrollRate", "0");
         BareFrame();
         Host().Pump();
@@ -45,6 +45,9 @@ protected:
         PageFrameFixture::TearDown();
         Platform::Clock::UseRealTime();
     }
+
+    // The core's scenario: the laptop unless a test says otherwise (both hold a "Microphone Array").
+    virtual std::string Scenario() const { return "laptop"; }
 
     static ref<CvnAudioCore::Testing::RCoreControl> Core() { return CvnAudioCore::Testing::RCoreControl::Get(); }
     static ref<CvnAudioCore::AudioDevice::RAudioDevice> Microphone() {

@@ -16,6 +16,10 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
 // 110 train paused, 120 train ended, 200 detect-score, 210 detect paused, 220 finished; Gen6 the
 // same from 400). The core counts SpkEnrollTrainProgress and SpkEnrollDetectProgress up to their
 // targets and reports the score by a service notification.
+//
+// PeloraBssOffModeSwitch is the Pelora edition's effect-off switch: on chooses the off mode, off
+// goes back to the focus mode. IsUniTseMode is its single presenter mode with target-speaker
+// enhancement.
 #define CVN_RCVNCAPTUREBSSAPOEFFECT_PROPERTIES(RO, RW)                                                                 \
     RO(bool, IsGen5PeloraSupport)                                                                                      \
     RO(bool, IsGen5Support)                                                                                            \
@@ -80,7 +84,9 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
     RO(int32_t, SpkEnrollDetectProgress)                                                                               \
     RW(int32_t, SpkEnrollState)                                                                                        \
     RO(bool, IsSpkEnrollPassed)                                                                                        \
-    RO(bool, IsSpkEnrolled)
+    RO(bool, IsSpkEnrolled)                                                                                            \
+    RW(bool, PeloraBssOffModeSwitch)                                                                                   \
+    RW(bool, IsUniTseMode)
 
 struct RCvnCaptureBssApoEffect : virtual RApoEffectBase {
     CVN_TYPE("CvnAudioCore.AudioDevice.ApoEffect.RCvnCaptureBssApoEffect")
