@@ -9,6 +9,11 @@ ForteMicPage::ForteMicPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+ForteMicPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<ForteMicPage_obj1_Bindings>(connectionId, target);
+}
+
 void ForteMicPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
 }

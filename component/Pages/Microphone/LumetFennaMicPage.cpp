@@ -9,6 +9,11 @@ LumetFennaMicPage::LumetFennaMicPage() {
     SetTag();
 }
 
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+LumetFennaMicPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<LumetFennaMicPage_obj1_Bindings>(connectionId, target);
+}
+
 void LumetFennaMicPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     NavigatedToDevice(e);
 }

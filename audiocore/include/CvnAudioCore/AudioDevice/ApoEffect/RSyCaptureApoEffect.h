@@ -3,8 +3,12 @@
 
 namespace CvnAudioCore::AudioDevice::ApoEffect {
 
-// The Synaptics microphone effect.
-#define CVN_RSYCAPTUREAPOEFFECT_PROPERTIES(RO, RW)
+// The Synaptics microphone effect: on or off, a mono endpoint, and whether it picks up only the
+// user's voice or several.
+#define CVN_RSYCAPTUREAPOEFFECT_PROPERTIES(RO, RW)                                                                     \
+    RW(bool, IsPowerOn)                                                                                                \
+    RO(bool, IsMono)                                                                                                   \
+    RW(bool, MultiVoice)
 
 struct RSyCaptureApoEffect : virtual RApoEffectBase {
     CVN_TYPE("CvnAudioCore.AudioDevice.ApoEffect.RSyCaptureApoEffect")
