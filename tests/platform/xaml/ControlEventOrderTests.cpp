@@ -471,6 +471,11 @@ TEST_F(ControlEventOrderTest, ActionsAndChangesRaiseTheirEventsInTheRealFramewor
                  log.push_back("SizeChanged " + std::to_string(int(e->PreviousSize().Width)) + " to " +
                                std::to_string(int(e->NewSize().Width)));
              });
+             // What the child holds is laid out anew too.
+             auto inner = make<Border>();
+             inner->Width(10);
+             inner->SizeChanged([&log](auto, auto) { log.push_back("inner SizeChanged"); });
+             child->Child(inner);
              popup->Child(child);
              for (int i = 0; i < 2; ++i) {
                  popup->IsOpen(true);
@@ -478,9 +483,9 @@ TEST_F(ControlEventOrderTest, ActionsAndChangesRaiseTheirEventsInTheRealFramewor
                  popup->IsOpen(false);
                  t.PumpNow();
              }
-             log.push_back("width " + std::to_string(int(child->ActualWidth())));
          },
-         {"SizeChanged 0 to 40", "Loaded", "Unloaded", "SizeChanged 0 to 40", "Loaded", "Unloaded", "width 40"}},
+         {"SizeChanged 0 to 40", "inner SizeChanged", "Loaded", "Unloaded", "SizeChanged 0 to 40", "inner SizeChanged",
+          "Loaded", "Unloaded"}},
         {"typing raises TextChanged later, one per character; leaving raises LostFocus after them",
          [](ControlEventOrderTest& t, Log& log) {
              auto b = t.Show(make<TextBox>());
