@@ -1,9 +1,15 @@
 #pragma once
-// The room-correction layout of the speakers, given the endpoint by its page. The layout values
-// are stored as the page sets them; the centre and subwoofer swap places on request.
+// The room correction of the speakers, given the endpoint by its page: per speaker a level trim
+// and, but for the subwoofer, a distance, each with a step up and down, the distance also typed.
+// The groups stand on a canvas in two columns; the page's layout values place them, and take
+// effect at the next AD. The centre and subwoofer swap columns on request.
+#include <array>
+
 #include "Controls/RefreshingDeviceProperty.h"
 #include "Pages/StoredProperty.h"
+#include "XamlBindingInfo/DeclaredBindings.h"
 #include "XamlBindingInfo/PageBase.h"
+#include "xaml/Controls/Button.h"
 
 namespace CvnAudioComponent {
 
@@ -22,6 +28,34 @@ public:
     CVN_STORED_PROPERTY(int32_t, RearY, 0)
     int32_t SubwooferX() const { return SwapCenterAndSubwoofer() ? 0 : RightX(); }
     int32_t CenterX() const { return SwapCenterAndSubwoofer() ? RightX() : 0; }
+
+    Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+    GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
+
+    // The connection ids of the markup: the groups but the front left's, then per channel its
+    // level box and buttons and its distance box and buttons.
+    static constexpr int32_t kFrontRightGroup = 2, kCenterGroup = 3, kSubwooferGroup = 4, kRearLeftGroup = 5,
+                             kRearRightGroup = 6, kSideLeftGroup = 7, kSideRightGroup = 8;
+    static constexpr int32_t LevelBox(int32_t channel) { return 10 + 6 * channel; }
+    static constexpr int32_t DistanceBox(int32_t channel) { return LevelBox(channel) + 3; }
+
+protected:
+    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
+
+private:
+    void Button_Click(Platform::ref<Platform::Object> sender, Platform::ref<Windows::UI::Xaml::RoutedEventArgs> e);
+
+    // The thirty step buttons, in connection order.
+    std::array<Platform::ref<Windows::UI::Xaml::Controls::Button>, 30> buttons_;
+    size_t connectedButtons_ = 0;
+};
+
+// Positions and widths from the layout values, the groups by the layout, the boxes' texts from
+// the room setting (distances written back when a box loses the focus), and the 45 names.
+class RoomCorrectionControl_obj1_Bindings final
+    : public XamlBindingInfo::PageBindings<RoomCorrectionControl_obj1_Bindings, RoomCorrectionControl> {
+public:
+    static void Declare(Rows& rows);
 };
 
 } // namespace CvnAudioComponent

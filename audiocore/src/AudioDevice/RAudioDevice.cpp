@@ -85,6 +85,9 @@ RAudioDeviceImpl::RAudioDeviceImpl() {
                    ? v
                    : SupportChannelConfigureItemSelectedIndex_.Peek();
     });
+    SupportChannelConfigureItemSelectedIndex_.OnChanged([this](int32_t) { ApplyChannelConfiguration(); });
+    SupportChannelConfigureItemList_.OnChanged(
+        [this](const ObservableVector<RSupportChannelConfigureItem>&) { ApplyChannelConfiguration(); });
 
     AAPathVector_.OnChanged([this](const ObservableVector<RAAPath>& v) { HasAAPath_.Force(v && v->Size() > 0); });
     Description2_.OnChanged([this](const String& v) { ShowDescription2_.Force(!v.IsEmpty()); });
@@ -106,7 +109,17 @@ int32_t RAudioDeviceImpl::RestartRecorder() {
     return RestartRecorderMethod_.Call({}, [] { return int32_t{0}; });
 }
 
+void RAudioDeviceImpl::ApplyChannelConfiguration() {
+    auto configure = SpeakerConfigure_.Peek();
+    auto list = SupportChannelConfigureItemList_.Peek();
+    int32_t index = SupportChannelConfigureItemSelectedIndex_.Peek();
+    if (!configure || !list || index < 0 || static_cast<uint32_t>(index) >= list->Size()) return;
+    auto item = list->GetAt(static_cast<uint32_t>(index)).as<RSupportChannelConfigureItemImpl>();
+    configure.as<ApoEffect::RSpeakerConfigureImpl>()->ChannelMask(item->dwChannelMask_.Peek());
+}
+
 void RAudioDeviceImpl::SettleEffects(const Common::JsonPlace& place) {
+    ApplyChannelConfiguration();
     if (auto calibration = CvnSoundCalibrationEffect_.Peek()) {
         // The calibration's tones and music move the meter while a flow runs.
         Platform::weak<RAudioDeviceImpl> self(this);

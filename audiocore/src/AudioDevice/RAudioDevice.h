@@ -57,6 +57,8 @@ public:
 
 private:
     void RaiseVolumeEvent();
+    // The speaker configuration follows the chosen channel configuration.
+    void ApplyChannelConfiguration();
     void UpdateVolumeMeter();
 
     DefaultTaken defaultTaken_;

@@ -9,8 +9,9 @@ HalvorSpeakerTestPage::HalvorSpeakerTestPage() {
     SetTag();
 }
 
-void HalvorSpeakerTestPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
-    NavigatedToDevice(e);
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+HalvorSpeakerTestPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<HalvorSpeakerTestPage_obj1_Bindings>(connectionId, target);
 }
 
 } // namespace CvnAudioComponent

@@ -9,8 +9,9 @@ SpeakerTestPage::SpeakerTestPage() {
     SetTag();
 }
 
-void SpeakerTestPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
-    NavigatedToDevice(e);
+Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+SpeakerTestPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
+    return ConnectBindings<SpeakerTestPage_obj1_Bindings>(connectionId, target);
 }
 
 } // namespace CvnAudioComponent

@@ -1,17 +1,25 @@
 #pragma once
-// The speaker test page.
-#include "XamlBindingInfo/DevicePageProperties.h"
-#include "XamlBindingInfo/PageBase.h"
+// The speaker test: each speaker of the layout and all in turn, the speaker sounding shown, with
+// the room correction of the speakers beside it.
+#include "Pages/Speaker/SpeakerTestPageBase.h"
+#include "XamlBindingInfo/DeclaredBindings.h"
 
 namespace CvnAudioComponent {
 
-class SpeakerTestPage final : public PageBase<SpeakerTestPage>, public AudioDeviceProperty<SpeakerTestPage> {
+class SpeakerTestPage final : public SpeakerTestPageBase<SpeakerTestPage> {
 public:
     CVN_TYPE("CvnAudioComponent.SpeakerTestPage")
     SpeakerTestPage();
 
-protected:
-    void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
+    Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
+    GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
+};
+
+// The speaker test's rows, its speaker buttons named.
+class SpeakerTestPage_obj1_Bindings final
+    : public XamlBindingInfo::PageBindings<SpeakerTestPage_obj1_Bindings, SpeakerTestPage> {
+public:
+    static void Declare(Rows& rows) { DeclareSpeakerTestRows(rows, true); }
 };
 
 } // namespace CvnAudioComponent

@@ -5,7 +5,8 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
 
 // The maker's playback effect: equaliser with its presets, environments, voice cancel, pitch
 // shift, omni speaker, AI noise reduction of the far end, and the far-end noise suppression a
-// beam-forming microphone page offers, the speaker AI noise reduction and the Clearvale sound mode.
+// beam-forming microphone page offers, the speaker AI noise reduction, the Clearvale sound mode
+// and the speaker options (centre and subwoofer swapped, bass management, speaker expansion).
 //
 // EqPreset selects a preset: 0 flat, 1 Pop, 2 Live, 3 Club, 4 Rock, then the user's presets; each
 // sets the ten gains (-12..12) and its IsEq flag. A gain moved by hand makes the item savable.
@@ -67,7 +68,10 @@ namespace CvnAudioCore::AudioDevice::ApoEffect {
     RW(bool, ClearvaleEnable)                                                                                          \
     RW(int32_t, ClearvaleMode)                                                                                         \
     RO(bool, IsClearvaleVisible)                                                                                       \
-    RO(bool, IsClearvaleModeVisible)
+    RO(bool, IsClearvaleModeVisible)                                                                                   \
+    RW(bool, SwapCenLfe)                                                                                               \
+    RW(bool, BassManagement)                                                                                           \
+    RW(bool, SpeakerExpansion)
 
 struct RCvnRenderApoEffect : virtual RApoEffectBase {
     CVN_TYPE("CvnAudioCore.AudioDevice.ApoEffect.RCvnRenderApoEffect")

@@ -3,10 +3,13 @@
 
 namespace CvnAudioCore::AudioDevice::ApoEffect {
 
-// The system's own playback enhancements (loudness, virtual surround).
+// The system's own playback enhancements (loudness, virtual headphone and surround, speaker fill).
 #define CVN_RMSRENDERAPOEFFECT_PROPERTIES(RO, RW)                                                                      \
     RW(bool, MSFTLoudness)                                                                                             \
-    RO(bool, MSFTLoudnessVisible)
+    RO(bool, MSFTLoudnessVisible)                                                                                      \
+    RW(bool, VirtualHeadphone)                                                                                         \
+    RW(bool, VirtualSurround)                                                                                          \
+    RW(bool, SpeakerFill)
 
 struct RMsRenderApoEffect : virtual RApoEffectBase {
     CVN_TYPE("CvnAudioCore.AudioDevice.ApoEffect.RMsRenderApoEffect")
