@@ -12,7 +12,6 @@
 #include "runtime/Uri.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 #include "xaml/Media/Brush.h"
-#include "xaml/Media/Geometry.h"
 #include "xaml/ValueTypes.h"
 
 namespace Windows::UI::Xaml::Markup::Details {
@@ -221,15 +220,6 @@ void RegisterConverters(XamlTypeRegistry& r) {
     r.RegisterConverter(L"Windows.Foundation.Point", [](const String& t) {
         auto v = Numbers(t, {2}, L"a point");
         return box(Windows::Foundation::Point{static_cast<float>(v[0]), static_cast<float>(v[1])});
-    });
-    // "x1,y1 x2,y2 ...": pairs of numbers.
-    r.RegisterConverter(L"Windows.UI.Xaml.Media.PointCollection", [](const String& t) -> ref<Platform::Object> {
-        auto v = ParseNumberList(t.View());
-        if (!v || v->size() % 2 != 0) Bad(t, L"a list of points");
-        std::vector<Windows::Foundation::Point> points;
-        for (size_t i = 0; i < v->size(); i += 2)
-            points.push_back({static_cast<float>((*v)[i]), static_cast<float>((*v)[i + 1])});
-        return Platform::make<Media::PointCollection>(std::move(points));
     });
     r.RegisterConverter(L"Windows.Foundation.Size", [](const String& t) {
         auto v = Numbers(t, {2}, L"a size");
