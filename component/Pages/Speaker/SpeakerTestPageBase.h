@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Controls/RoomCorrectionControl.h"
+#include "Controls/SpeakerButtonRows.h"
 #include "XamlBindingInfo/BindingRows.h"
 #include "XamlBindingInfo/DevicePageProperties.h"
 #include "XamlBindingInfo/PageBase.h"
@@ -69,45 +70,11 @@ template <class Root> void DeclareSpeakerTestRows(XamlBindingInfo::Rows<Root>& r
     rows.oneWay(kTestAll, Targets::Visibility, playing, XamlBindingInfo::Converter{L"ReverseStateConverter"});
     rows.staticText(kStopTestAll, Targets::AutomationName, L"IDS_HRTF_STOP");
     rows.oneWay(kStopTestAll, Targets::Visibility, playing);
-    // Checked exactly while its speaker sounds.
-    static constexpr const wchar_t* kChannels[8] = {L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7"};
-    auto sounding = speakers / CVN_MEMBER(PlayingSpeaker);
-    for (int32_t ch = 0; ch < 8; ++ch)
-        rows.oneWay(kFirstSpeaker + ch, Targets::IsChecked, sounding,
-                    XamlBindingInfo::Converter{L"IntEqualToValueConverter", kChannels[ch]});
-    auto center = speakers / CVN_MEMBER(CenterSpeakerSupVisible);
-    auto subwoofer = speakers / CVN_MEMBER(SubwooferSpeakerSupVisible);
-    auto rear = speakers / CVN_MEMBER(RearSpeakerSupVisible);
-    auto side = speakers / CVN_MEMBER(SideSpeakerSupVisible);
-    rows.oneWay(kFirstSpeaker + 2, Targets::Visibility, center);
-    rows.oneWay(kFirstSpeaker + 3, Targets::Visibility, subwoofer);
-    rows.oneWay(kFirstSpeaker + 4, Targets::Visibility, rear);
-    rows.oneWay(kFirstSpeaker + 5, Targets::Visibility, rear);
-    rows.oneWay(kFirstSpeaker + 6, Targets::Visibility, side);
-    rows.oneWay(kFirstSpeaker + 7, Targets::Visibility, side);
-    if (speakerNames) {
-        static constexpr const wchar_t* kNames[8] = {
-            L"IDS_SPK_FRONT_L*IDS_XXX_SPEAKER", L"IDS_SPK_FRONT_R*IDS_XXX_SPEAKER",
-            L"IDS_SPK_CENTER*IDS_XXX_SPEAKER",  nullptr,
-            L"IDS_SPK_REAR_L*IDS_XXX_SPEAKER",  L"IDS_SPK_REAR_R*IDS_XXX_SPEAKER",
-            L"IDS_SPK_SIDE_L*IDS_XXX_SPEAKER",  L"IDS_SPK_SIDE_R*IDS_XXX_SPEAKER"};
-        for (int32_t ch = 0; ch < 8; ++ch) {
-            if (ch == 3) // the subwoofer's is a single key
-                rows.staticText(kFirstSpeaker + ch, Targets::AutomationName, L"IDS_SPK_SUBWOOFER");
-            else
-                rows.oneTime(kFirstSpeaker + ch, Targets::AutomationName, rows.root(),
-                             XamlBindingInfo::Converter{L"MultiLanguageReplaceConverter", kNames[ch]});
-        }
-    }
+    SpeakerButtonRows(rows, speakers, kFirstSpeaker);
+    if (speakerNames) SpeakerButtonNameRows(rows, kFirstSpeaker, true);
     rows.oneWay(kRoomOffered, Targets::Visibility, speakers / CVN_MEMBER(RoomCorrectionVisible));
     rows.oneWay(kRoomOn, Targets::Visibility, speakers / CVN_MEMBER(RoomSetting) / CVN_MEMBER(RoomCorrectionEnable));
-    // The lines in markup order: centre, side, rear, subwoofer, side, rear.
-    rows.oneWay(kFirstLine, Targets::Visibility, center);
-    rows.oneWay(kFirstLine + 1, Targets::Visibility, side);
-    rows.oneWay(kFirstLine + 2, Targets::Visibility, rear);
-    rows.oneWay(kFirstLine + 3, Targets::Visibility, subwoofer);
-    rows.oneWay(kFirstLine + 4, Targets::Visibility, side);
-    rows.oneWay(kFirstLine + 5, Targets::Visibility, rear);
+    SpeakerLineRows(rows, speakers, kFirstLine);
     rows.oneTime(kRoomCorrection, CVN_SETTER(RoomCorrectionControl, AD), AD);
 }
 
