@@ -167,7 +167,7 @@ TEST_F(SpeakerTestPageTest, TheGroupFlagsShowButtonsAndLinesAndTheRoomFlagsTheir
 TEST_F(SpeakerTestPageTest, OnlyTheStandardPageNamesItsSpeakers) {
     Start("halvor");
     Open(L"HalvorSpeakerTestPage");
-    EXPECT_EQ(Read("ButtonTestAllSpeakers", L"AutomationProperties.Name"), "Test All Speakers");
+    EXPECT_EQ(Read("ButtonTestAllSpeakers", L"AutomationProperties.Name"), "Play");
     EXPECT_EQ(Read("ButtonStopTestAllSpeakers", L"AutomationProperties.Name"), "Stop");
     EXPECT_EQ(Read("ButtonSpeaker0", L"AutomationProperties.Name"), "null");
     Open(L"SpeakerTestPage");
@@ -180,7 +180,7 @@ TEST_F(SpeakerTestPageTest, OnlyTheStandardPageNamesItsSpeakers) {
 TEST_F(SpeakerTestPageTest, WithoutASpeakerConfigurationTheClicksDoNothing) {
     Start();
     Open(L"SpeakerTestPage", "");
-    EXPECT_EQ(Read("ButtonTestAllSpeakers", L"AutomationProperties.Name"), "Test All Speakers");
+    EXPECT_EQ(Read("ButtonTestAllSpeakers", L"AutomationProperties.Name"), "Play");
     Run("click ButtonTestAllSpeakers\nclick ButtonSpeaker0");
     Core()->SetValue(String::FromUtf8(kSpeakers + "SpeakerConfigure"), nullptr);
     Host().Pump();
