@@ -75,6 +75,11 @@ public:
 
     // Closable classes: the class's release, once; then its bindings go and the base is closed.
     // A failing release still leaves the object closed, and the error goes on.
+    // It overrides IClosable::Close only where the class is closable, so it cannot say override.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
     void Close() {
         static_assert(Closable, "only a closable page or control closes");
         if (closeState_ != CloseState::Open) return;
@@ -88,6 +93,9 @@ public:
         if (auto closable = inner_.template try_as<Windows::Foundation::IClosable>()) closable->Close();
         inner_ = nullptr;
     }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     // Raises the object-disposed error once the object is closed (nothing for other classes).
     void ThrowIfClosed() const {
         if constexpr (Closable)
