@@ -4,6 +4,8 @@
 // window's content is navigated by class name, as the main page's content frame does it.
 #include <string>
 
+#include "CvnAudioCore/CvnAudioCore.h"
+#include "CvnAudioCore/Testing/RCoreControl.h"
 #include "ElementQuery.h"
 #include "runtime/Activation.h"
 #include "support/HostFixture.h"
@@ -14,6 +16,19 @@ namespace CvnTest {
 
 class PageFrameFixture : public HostFixture {
 protected:
+    static Platform::ref<CvnAudioCore::Testing::RCoreControl> Core() {
+        return CvnAudioCore::Testing::RCoreControl::Get();
+    }
+
+    // An endpoint of the core by name.
+    static Platform::ref<CvnAudioCore::AudioDevice::RAudioDevice> Device(const std::string& name) {
+        auto devices = CvnAudioCore::RAudioCore::Instance()->MMPlatform()->AudioDevices();
+        for (uint32_t i = 0; i < devices->Size(); ++i)
+            if (devices->GetAt(i)->Name() == Platform::String::FromUtf8(name)) return devices->GetAt(i);
+        ADD_FAILURE() << "no endpoint " << name;
+        return nullptr;
+    }
+
     void TearDown() override {
         frame_ = nullptr; // the pages go while the UI thread is still there
         HostFixture::TearDown();

@@ -29,17 +29,6 @@ protected:
         TakeCoreCalls(); // the start-up's
     }
 
-    static ref<CvnAudioCore::Testing::RCoreControl> Core() { return CvnAudioCore::Testing::RCoreControl::Get(); }
-
-    // An endpoint of the core by name.
-    static ref<CvnAudioCore::AudioDevice::RAudioDevice> Device(const std::string& name) {
-        auto devices = CvnAudioCore::RAudioCore::Instance()->MMPlatform()->AudioDevices();
-        for (uint32_t i = 0; i < devices->Size(); ++i)
-            if (devices->GetAt(i)->Name() == String::FromUtf8(name)) return devices->GetAt(i);
-        ADD_FAILURE() << "no endpoint " << name;
-        return nullptr;
-    }
-
     // A new page of the class (for the endpoint, when one is named), after its first layout pass.
     ref<FrameworkElement> Open(const wchar_t* page, const std::string& device = "") {
         return NavigateTo(page, device.empty() ? nullptr : ref<Platform::Object>(Device(device)));

@@ -30,17 +30,6 @@ protected:
         TakeCoreCalls();
     }
 
-    static ref<CvnAudioCore::Testing::RCoreControl> Core() { return CvnAudioCore::Testing::RCoreControl::Get(); }
-
-    // An endpoint of the core by name.
-    static ref<CvnAudioCore::AudioDevice::RAudioDevice> Device(const std::string& name) {
-        auto devices = CvnAudioCore::RAudioCore::Instance()->MMPlatform()->AudioDevices();
-        for (uint32_t i = 0; i < devices->Size(); ++i)
-            if (devices->GetAt(i)->Name() == String::FromUtf8(name)) return devices->GetAt(i);
-        ADD_FAILURE() << "no endpoint " << name;
-        return nullptr;
-    }
-
     // A new page of the class with the endpoint as its parameter, after the layout pass.
     ref<FrameworkElement> Open(const wchar_t* page, const std::string& device) {
         return NavigateTo(page, Device(device));
