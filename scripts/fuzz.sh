@@ -24,7 +24,10 @@ for src in $(find fuzz -name '*Fuzz.cpp' | sort); do
       for f in $pattern; do cp "$f" "$work/$name.seeds/$(echo "$f" | tr / _)"; done
     done <"$area/seeds"
   fi
-  if (cd "$work" && "$root/build/fuzz/bin/$name" "$work/$name" "$root/$area/corpus" "$work/$name.seeds" \
+  # An area may have seeds only: libFuzzer refuses a corpus folder that does not exist.
+  corpus=()
+  if [ -d "$area/corpus" ]; then corpus=("$root/$area/corpus"); fi
+  if (cd "$work" && "$root/build/fuzz/bin/$name" "$work/$name" "${corpus[@]}" "$work/$name.seeds" \
         -max_total_time="$seconds" -max_len=32768 -timeout=10 -rss_limit_mb=2048 >"$work/$name.log" 2>&1); then
     grep -E "^#[0-9]+.*(INITED|DONE)" "$work/$name.log" | tail -n 2 || tail -n 3 "$work/$name.log"
   else
