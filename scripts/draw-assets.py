@@ -334,6 +334,31 @@ def ulv_pictures(folder, colour):
     save("speaker_bg", Canvas(96, 96).fill(ring(48, 48, 44, 3), colour).fill(ring(48, 48, 30, 2), colour)
          .fill(circle(48, 48, 12), colour))
     save("ulv logo", Canvas(64, 24).fill(text("ULV", 5, 3, 2.5), colour))
+
+    # Device tiles: the normal picture in the scheme's colour, the pressed one white on it.
+    line_in = union(ring(19, 16, 7, 2.5), circle(19, 16, 2.5), segment(3, 16, 11, 16, 2.5),
+                    polygon([(8, 11.5), (13, 16), (8, 20.5)]))
+    headphone = union(arc(16, 17, 11, 2.5, 270, 90), rounded(4, 17, 10, 28, 2), rounded(22, 17, 28, 28, 2))
+    digital = union(minus(rounded(4, 8, 24, 24, 3), rounded(8, 12, 20, 20, 1)), polygon([(24, 12), (30, 16), (24, 20)]))
+    other = union(minus(rounded(5, 5, 27, 27, 4), rounded(8, 8, 24, 24, 2)), text("?", 13, 11.8, 1.4))
+    for name, glyph, normal in (("speaker icon", speaker, "_default_over"), ("line in icon", line_in, "_default_over"),
+                                ("HDaudio", headphone, "_default_over"), ("digital output", digital, "_default_over"),
+                                ("other device", other, "_default")):
+        save(name + normal, Canvas(32, 32).fill(glyph, colour))
+        save(name + "_down", Canvas(32, 32).fill(circle(16, 16, 15.5), colour).fill(glyph, WHITE))
+
+    # Jacks: a 3.5 mm socket in the pin's colour within a ring of the scheme's colour, and the
+    # optical input.
+    for name, rgb in (("analog_1", JACK_COLOURS["Blue"]), ("analog_2", JACK_COLOURS["Green"]),
+                      ("analog_3", JACK_COLOURS["Pink"]), ("analog_4", JACK_COLOURS["Black"]),
+                      ("analog_5", JACK_COLOURS["Orange"]), ("analog_6", JACK_COLOURS["Gray"]),
+                      ("analog_7", JACK_COLOURS["Red"]), ("analog_yellow", JACK_COLOURS["Yellow"]),
+                      ("analog_purple", JACK_COLOURS["Purple"]), ("analog_gold", JACK_COLOURS["Gold"]),
+                      ("analog_silver", JACK_COLOURS["Silver"])):
+        save(name, Canvas(32, 32).fill(circle(16, 16, 12), rgb).fill(ring(16, 16, 13, 2), colour)
+             .fill(circle(16, 16, 4.5), HOLE))
+    save("digital_in", Canvas(32, 32).fill(minus(rounded(5, 5, 27, 27, 3), rounded(8, 8, 24, 24, 2)), colour)
+         .fill(circle(16, 16, 4), colour))
     save("nahimic logo", Canvas(96, 20).fill(text("NAHIMIC", 2.5, 3, 2), colour))
 
 # ---------------------------------------------------------------------------------------------

@@ -15,4 +15,9 @@ Platform::String AccentImageKey(std::wstring_view packagePath);
 // "ms-appx:///CvnAudioComponent/Assets/MainTabIcon24x24/18speakers.png".
 Platform::ref<Windows::Foundation::Uri> PackageImageUri(std::wstring_view packagePath);
 
+// The Ulv skin's colour variant of a path or address: under the blue skin "_blue", else under the
+// gray skin "_gray", right after the first "Assets/ulv" in it; a path without it stays as it is.
+// Reads the core's skin flags (the gray one only without the blue one).
+std::wstring UlvSkinned(std::wstring path);
+
 } // namespace CvnAudioComponent
