@@ -15,19 +15,6 @@ CvnMicBssPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform:
     return ConnectBindings<CvnMicBssPage_obj1_Bindings>(connectionId, target);
 }
 
-void CvnMicBssPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
-    switch (connectionId) {
-    case 10:
-        ConnectAecSwitch(target);
-        break;
-    case 14:
-        ConnectRestartDialog(target);
-        break;
-    default:
-        break;
-    }
-}
-
 void CvnMicBssPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     AD(DeviceParameter(e));
     PlaceModeTiles(AD());

@@ -3,19 +3,16 @@
 // with the recorder-restart confirmation, far-field pickup, AI noise reduction, howling detection,
 // the open-office presenter modes, and the far-end noise suppression of the default playback
 // endpoint.
+#include "Pages/Microphone/EchoCancellationPage.h"
 #include "Pages/Microphone/ModeTilePlacement.h"
-#include "Pages/Microphone/RecorderRestart.h"
 #include "XamlBindingInfo/DeclaredBindings.h"
 #include "XamlBindingInfo/DevicePageProperties.h"
-#include "XamlBindingInfo/PageBase.h"
 
 namespace CvnAudioComponent {
 
-class CvnMicBssPage final : public PageBase<CvnMicBssPage>,
-                            public AudioDeviceProperty<CvnMicBssPage>,
+class CvnMicBssPage final : public EchoCancellationPage<CvnMicBssPage, 10, 14>,
                             public AudioCoreProperty,
-                            public ModeTilePlacement,
-                            public RecorderRestart<CvnMicBssPage> {
+                            public ModeTilePlacement {
 public:
     CVN_TYPE("CvnAudioComponent.CvnMicBssPage")
     CvnMicBssPage();
@@ -24,7 +21,6 @@ public:
     GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
 
 protected:
-    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
     void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
 };
 

@@ -14,25 +14,6 @@ CvnMicBssPeloraAmicPage::GetBindingConnector(int32_t connectionId, Platform::ref
     return ConnectBindings<CvnMicBssPeloraAmicPage_obj1_Bindings>(connectionId, target);
 }
 
-void CvnMicBssPeloraAmicPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
-    switch (connectionId) {
-    case 3:
-        ConnectAecSwitch(target);
-        break;
-    case 5:
-        ConnectRestartDialog(target);
-        break;
-    default:
-        break;
-    }
-}
-
-void CvnMicBssPeloraAmicPage::OnNavigatedTo(
-    const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
-    NavigatedToDevice(e);
-    bInitializing = false;
-}
-
 } // namespace CvnAudioComponent
 
 CVN_ACTIVATABLE_CLASS("CvnAudioComponent.CvnMicBssPeloraAmicPage",

@@ -14,24 +14,6 @@ CvnMicBssPeloraPage::GetBindingConnector(int32_t connectionId, Platform::ref<Pla
     return ConnectBindings<CvnMicBssPeloraPage_obj1_Bindings>(connectionId, target);
 }
 
-void CvnMicBssPeloraPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
-    switch (connectionId) {
-    case 3:
-        ConnectAecSwitch(target);
-        break;
-    case 4:
-        ConnectRestartDialog(target);
-        break;
-    default:
-        break;
-    }
-}
-
-void CvnMicBssPeloraPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
-    NavigatedToDevice(e);
-    bInitializing = false;
-}
-
 } // namespace CvnAudioComponent
 
 CVN_ACTIVATABLE_CLASS("CvnAudioComponent.CvnMicBssPeloraPage",

@@ -2,27 +2,19 @@
 // The plain microphone effect page: noise suppression (a switch and a check box on one value), beam
 // forming, echo cancellation with the recorder-restart confirmation, far-field pickup with its
 // output gain, and the check box that disables the endpoint's system effects.
-#include "Pages/Microphone/RecorderRestart.h"
+#include "Pages/Microphone/EchoCancellationPage.h"
 #include "XamlBindingInfo/DeclaredBindings.h"
 #include "XamlBindingInfo/DevicePageProperties.h"
-#include "XamlBindingInfo/PageBase.h"
 
 namespace CvnAudioComponent {
 
-class CvnMicPage final : public PageBase<CvnMicPage>,
-                         public AudioDeviceProperty<CvnMicPage>,
-                         public AudioCoreProperty,
-                         public RecorderRestart<CvnMicPage> {
+class CvnMicPage final : public EchoCancellationPage<CvnMicPage, 16, 9>, public AudioCoreProperty {
 public:
     CVN_TYPE("CvnAudioComponent.CvnMicPage")
     CvnMicPage();
 
     Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
     GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
-
-protected:
-    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
-    void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
 };
 
 class CvnMicPage_obj1_BindingsTracking final

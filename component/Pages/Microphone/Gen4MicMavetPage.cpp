@@ -15,19 +15,6 @@ Gen4MicMavetPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platfo
     return ConnectBindings<Gen4MicMavetPage_obj1_Bindings>(connectionId, target);
 }
 
-void Gen4MicMavetPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
-    switch (connectionId) {
-    case 6:
-        ConnectAecSwitch(target);
-        break;
-    case 8:
-        ConnectRestartDialog(target);
-        break;
-    default:
-        break;
-    }
-}
-
 void Gen4MicMavetPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     AD(DeviceParameter(e));
     PlaceCallTiles(AD());

@@ -2,18 +2,13 @@
 // The Mavet Gen4 microphone page: the off, personal-call and conference-call tiles (the call
 // tiles placed by capability), AI noise reduction, echo cancellation with the recorder-restart
 // confirmation and far-field pickup.
+#include "Pages/Microphone/EchoCancellationPage.h"
 #include "Pages/Microphone/ModeTilePlacement.h"
-#include "Pages/Microphone/RecorderRestart.h"
 #include "XamlBindingInfo/DeclaredBindings.h"
-#include "XamlBindingInfo/DevicePageProperties.h"
-#include "XamlBindingInfo/PageBase.h"
 
 namespace CvnAudioComponent {
 
-class Gen4MicMavetPage final : public PageBase<Gen4MicMavetPage>,
-                               public AudioDeviceProperty<Gen4MicMavetPage>,
-                               public ModeTilePlacement,
-                               public RecorderRestart<Gen4MicMavetPage> {
+class Gen4MicMavetPage final : public EchoCancellationPage<Gen4MicMavetPage, 6, 8>, public ModeTilePlacement {
 public:
     CVN_TYPE("CvnAudioComponent.Gen4MicMavetPage")
     Gen4MicMavetPage();
@@ -22,7 +17,6 @@ public:
     GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
 
 protected:
-    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
     void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
 };
 

@@ -14,24 +14,6 @@ PeloraForteMicPage::GetBindingConnector(int32_t connectionId, Platform::ref<Plat
     return ConnectBindings<PeloraForteMicPage_obj1_Bindings>(connectionId, target);
 }
 
-void PeloraForteMicPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
-    switch (connectionId) {
-    case 3:
-        ConnectAecSwitch(target);
-        break;
-    case 4:
-        ConnectRestartDialog(target);
-        break;
-    default:
-        break;
-    }
-}
-
-void PeloraForteMicPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
-    NavigatedToDevice(e);
-    bInitializing = false;
-}
-
 } // namespace CvnAudioComponent
 
 CVN_ACTIVATABLE_CLASS("CvnAudioComponent.PeloraForteMicPage",

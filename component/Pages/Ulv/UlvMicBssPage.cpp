@@ -15,19 +15,6 @@ UlvMicBssPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform:
     return ConnectBindings<UlvMicBssPage_obj1_Bindings>(connectionId, target);
 }
 
-void UlvMicBssPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
-    switch (connectionId) {
-    case 4:
-        ConnectAecCheckBox(target);
-        break;
-    case 6:
-        ConnectRestartDialog(target);
-        break;
-    default:
-        break;
-    }
-}
-
 void UlvMicBssPage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     AD(DeviceParameter(e));
     PlaceTilesInThreeColumns(AD());

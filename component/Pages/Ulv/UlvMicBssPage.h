@@ -2,18 +2,14 @@
 // The Ulv edition's beam-forming microphone page: five mode tiles placed by capability in a grid
 // of three columns, echo cancellation with the recorder-restart question, far-field pickup and
 // AI noise reduction beside the mode labels.
+#include "Pages/Microphone/EchoCancellationPage.h"
 #include "Pages/Microphone/ModeTilePlacement.h"
-#include "Pages/Microphone/RecorderRestart.h"
 #include "XamlBindingInfo/DeclaredBindings.h"
-#include "XamlBindingInfo/DevicePageProperties.h"
-#include "XamlBindingInfo/PageBase.h"
 
 namespace CvnAudioComponent {
 
-class UlvMicBssPage final : public PageBase<UlvMicBssPage>,
-                            public AudioDeviceProperty<UlvMicBssPage>,
-                            public OffModeTilePlacement,
-                            public RecorderRestart<UlvMicBssPage> {
+class UlvMicBssPage final : public EchoCancellationPage<UlvMicBssPage, 4, 6, AecControl::CheckBox>,
+                            public OffModeTilePlacement {
 public:
     CVN_TYPE("CvnAudioComponent.UlvMicBssPage")
     UlvMicBssPage();
@@ -22,7 +18,6 @@ public:
     GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
 
 protected:
-    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
     void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
 };
 

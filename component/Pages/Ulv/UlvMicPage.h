@@ -2,26 +2,18 @@
 // The Ulv edition's microphone page over the plain capture effect: noise suppression (a switch and
 // a check box over one value), beam forming and echo cancellation with the recorder-restart
 // question, and the skin's pictures.
-#include "Pages/Microphone/RecorderRestart.h"
+#include "Pages/Microphone/EchoCancellationPage.h"
 #include "XamlBindingInfo/DeclaredBindings.h"
-#include "XamlBindingInfo/DevicePageProperties.h"
-#include "XamlBindingInfo/PageBase.h"
 
 namespace CvnAudioComponent {
 
-class UlvMicPage final : public PageBase<UlvMicPage>,
-                         public AudioDeviceProperty<UlvMicPage>,
-                         public RecorderRestart<UlvMicPage> {
+class UlvMicPage final : public EchoCancellationPage<UlvMicPage, 14, 2, AecControl::CheckBox> {
 public:
     CVN_TYPE("CvnAudioComponent.UlvMicPage")
     UlvMicPage();
 
     Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
     GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
-
-protected:
-    void ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) override;
-    void OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) override;
 };
 
 class UlvMicPage_obj1_BindingsTracking final
