@@ -1,6 +1,7 @@
 // The Pelora enrollment page's bindings, row for row in update order: the beam-forming effect's
 // (E) panels, off switch, mode tiles, levels and tracking, the device's mute, then the texts.
 #include "Pages/Enrollment/CvnGen5MicBssPeloraPage.h"
+#include "Pages/Microphone/BeamFormingRows.h"
 #include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
@@ -20,9 +21,7 @@ void CvnGen5MicBssPeloraPage_obj1_Bindings::Declare(Rows& rows) {
 
     auto AD = rows.root() / CVN_MEMBER(AD);
     auto E = AD / CVN_MEMBER(CvnCaptureBssEffect);
-    auto ainrMode = E / CVN_MEMBER(IsCaptureAinrMode);
-    rows.oneWay(3, Targets::Visibility, ainrMode);
-    rows.oneWay(4, Targets::Visibility, ainrMode, Converter{kReverse});
+    BeamFormingRows::AinrModePanels(rows, 3, 4, E);
     auto offSupported = E / CVN_MEMBER(IsOffModeSupported);
     rows.oneTime(39, Targets::Visibility, offSupported);
     rows.oneTime(40, Targets::Visibility, offSupported);

@@ -10,6 +10,16 @@
 
 namespace CvnAudioComponent::BeamFormingRows {
 
+// The panel of the AI noise-reduction mode, shown while the effect is in it, and the standard
+// panel, shown otherwise.
+template <class Root, class E>
+void AinrModePanels(XamlBindingInfo::Rows<Root>& rows, int32_t ainrPanel, int32_t standardPanel, const E& effect) {
+    using namespace XamlBindingInfo;
+    auto ainrMode = effect / CVN_MEMBER(IsCaptureAinrMode);
+    rows.oneWay(ainrPanel, Targets::Visibility, ainrMode);
+    rows.oneWay(standardPanel, Targets::Visibility, ainrMode, Converter{L"ReverseStateConverter"});
+}
+
 // Echo cancellation: enabled, on (written back through the toggle's property) and shown as the
 // effect says. A switch's IsOn, or a check box's IsChecked (an indeterminate one written as false).
 template <class Root, class E, class Toggle, class WriteBackTag>
@@ -58,6 +68,18 @@ template <class Root, class RowMember, class ColumnMember>
 void TileCell(XamlBindingInfo::Rows<Root>& rows, int32_t tile, const RowMember& row, const ColumnMember& column) {
     rows.oneTime(tile, XamlBindingInfo::Targets::GridRow, rows.root() / row);
     rows.oneTime(tile, XamlBindingInfo::Targets::GridColumn, rows.root() / column);
+}
+
+// The headers of switches that are also their accessible names, in the order given.
+struct NamedHeader {
+    int32_t id;
+    const wchar_t* key;
+};
+template <class Root> void NamedHeaders(XamlBindingInfo::Rows<Root>& rows, std::initializer_list<NamedHeader> headers) {
+    for (const auto& h : headers) {
+        rows.staticText(h.id, XamlBindingInfo::Targets::Header, h.key);
+        rows.staticText(h.id, XamlBindingInfo::Targets::AutomationName, h.key);
+    }
 }
 
 // The texts of mode buttons whose labels are text blocks of their own, declared after all the

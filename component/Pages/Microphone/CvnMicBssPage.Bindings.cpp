@@ -19,9 +19,7 @@ constexpr WriteBack::IndeterminateAsFalse kIsChecked{};
 
 void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     auto E = rows.root() / CVN_MEMBER(AD) / CVN_MEMBER(CvnCaptureBssEffect);
-    auto ainrMode = E / CVN_MEMBER(IsCaptureAinrMode);
-    rows.oneWay(3, Targets::Visibility, ainrMode);
-    rows.oneWay(4, Targets::Visibility, ainrMode, Converter{kReverse});
+    BeamFormingRows::AinrModePanels(rows, 3, 4, E);
     auto openOffice = E / CVN_MEMBER(SupportOpenOffice);
     rows.oneWay(5, Targets::Visibility, openOffice);
     rows.oneWay(6, Targets::Visibility, openOffice, Converter{kReverse});
@@ -85,17 +83,10 @@ void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     BeamFormingRows::TileCell(rows, 30, CVN_MEMBER(HighQualityModeRow), CVN_MEMBER(HighQualityModeCol));
 
     rows.staticText(2, Targets::Text, L"IDS_MICROPHONE_MIC_EFCT");
-    rows.staticText(9, Targets::Header, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(9, Targets::AutomationName, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(10, Targets::Header, L"IDS_FORTE_AEC_HINT");
-    rows.staticText(10, Targets::AutomationName, L"IDS_FORTE_AEC_HINT");
-    rows.staticText(11, Targets::Header, L"IDS_FORTE_FFP_HINT");
-    rows.staticText(11, Targets::AutomationName, L"IDS_FORTE_FFP_HINT");
+    BeamFormingRows::NamedHeaders(
+        rows, {{9, L"IDS_AI_NOISE_REDUCTION"}, {10, L"IDS_FORTE_AEC_HINT"}, {11, L"IDS_FORTE_FFP_HINT"}});
     RestartDialogTexts(rows, 14, 15);
-    rows.staticText(16, Targets::Header, L"IDS_HOWLING_NOISE_DETECTION");
-    rows.staticText(16, Targets::AutomationName, L"IDS_HOWLING_NOISE_DETECTION");
-    rows.staticText(18, Targets::Header, L"IDS_MICROPHONE_BSS_FAR_END_NS");
-    rows.staticText(18, Targets::AutomationName, L"IDS_MICROPHONE_BSS_FAR_END_NS");
+    BeamFormingRows::NamedHeaders(rows, {{16, L"IDS_HOWLING_NOISE_DETECTION"}, {18, L"IDS_MICROPHONE_BSS_FAR_END_NS"}});
     rows.staticText(19, Targets::Content, L"IDS_MICROPHONE_BSS_FAR_END_NS_AUTO");
     rows.staticText(19, Targets::AutomationName, L"IDS_MICROPHONE_BSS_FAR_END_NS_AUTO");
     rows.staticText(20, Targets::Content, L"IDS_MICROPHONE_BSS_FAR_END_NS_ALWAYS_ON");
@@ -122,8 +113,7 @@ void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(38, Targets::Content, L"IDS_AI_NOISE_REDUCTION");
     rows.staticText(39, Targets::Text, L"IDS_MICROPHONE_BSS_OFF");
     rows.staticText(40, Targets::Header, L"IDS_UNI_VOICE_HEADSET");
-    rows.staticText(41, Targets::Header, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(41, Targets::AutomationName, L"IDS_AI_NOISE_REDUCTION");
+    BeamFormingRows::NamedHeaders(rows, {{41, L"IDS_AI_NOISE_REDUCTION"}});
 }
 
 } // namespace CvnAudioComponent

@@ -23,8 +23,7 @@ void CvnMicBssPeloraPage_obj1_Bindings::Declare(Rows& rows) {
     rows.twoWay(7, Targets::IsChecked, E / CVN_MEMBER(IsCvnBssASRMode), kIsChecked);
 
     rows.staticText(2, Targets::Text, L"IDS_MICROPHONE_MIC_EFCT");
-    rows.staticText(3, Targets::Header, L"IDS_FORTE_AEC_HINT");
-    rows.staticText(3, Targets::AutomationName, L"IDS_FORTE_AEC_HINT");
+    BeamFormingRows::NamedHeaders(rows, {{3, L"IDS_FORTE_AEC_HINT"}});
     RestartDialogTexts(rows, 4, 5);
     BeamFormingRows::LabelledButtonTexts(rows, {{6, 9, L"IDS_MICROPHONE_BSS_OFF"}, {7, 8, L"IDS_MICROPHONE_BSS_ASR"}});
 }

@@ -17,9 +17,7 @@ constexpr WriteBack::IndeterminateAsFalse kIsChecked{};
 
 void Gen4MicMavetPage_obj1_Bindings::Declare(Rows& rows) {
     auto E = rows.root() / CVN_MEMBER(AD) / CVN_MEMBER(CvnCaptureBssEffect);
-    auto ainrMode = E / CVN_MEMBER(IsCaptureAinrMode);
-    rows.oneWay(3, Targets::Visibility, ainrMode);
-    rows.oneWay(4, Targets::Visibility, ainrMode, Converter{kReverse});
+    BeamFormingRows::AinrModePanels(rows, 3, 4, E);
     auto off = E / CVN_MEMBER(IsCvnBssOffMode);
     rows.oneWay(5, Targets::IsEnabled, off, Converter{kReverse});
     rows.twoWay(10, Targets::IsChecked, off, kIsChecked);
@@ -37,12 +35,8 @@ void Gen4MicMavetPage_obj1_Bindings::Declare(Rows& rows) {
     BeamFormingRows::TileCell(rows, 12, CVN_MEMBER(OmniModeRow), CVN_MEMBER(OmniModeCol));
 
     rows.staticText(2, Targets::Text, L"IDS_MICROPHONE_MIC_EFCT");
-    rows.staticText(5, Targets::Header, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(5, Targets::AutomationName, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(6, Targets::Header, L"IDS_FORTE_AEC_HINT");
-    rows.staticText(6, Targets::AutomationName, L"IDS_FORTE_AEC_HINT");
-    rows.staticText(7, Targets::Header, L"IDS_FORTE_FFP_HINT");
-    rows.staticText(7, Targets::AutomationName, L"IDS_FORTE_FFP_HINT");
+    BeamFormingRows::NamedHeaders(
+        rows, {{5, L"IDS_AI_NOISE_REDUCTION"}, {6, L"IDS_FORTE_AEC_HINT"}, {7, L"IDS_FORTE_FFP_HINT"}});
     RestartDialogTexts(rows, 8, 9);
     rows.staticText(10, Targets::AutomationName, L"IDS_MICROPHONE_BSS_OFF");
     rows.staticText(11, Targets::AutomationName, L"IDS_FORTE_PERSONAL_CALL");
@@ -50,8 +44,7 @@ void Gen4MicMavetPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(13, Targets::Text, L"IDS_FORTE_CONF_CALL");
     rows.staticText(14, Targets::Text, L"IDS_FORTE_PERSONAL_CALL");
     rows.staticText(15, Targets::Text, L"IDS_MICROPHONE_BSS_OFF");
-    rows.staticText(16, Targets::Header, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(16, Targets::AutomationName, L"IDS_AI_NOISE_REDUCTION");
+    BeamFormingRows::NamedHeaders(rows, {{16, L"IDS_AI_NOISE_REDUCTION"}});
 }
 
 } // namespace CvnAudioComponent

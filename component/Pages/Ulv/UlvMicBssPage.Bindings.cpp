@@ -21,9 +21,7 @@ constexpr int32_t kAinrPanel = 2, kStandardPanel = 3, kAec = 4, kFfp = 5, kResta
 
 void UlvMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     auto E = rows.root() / CVN_MEMBER(AD) / CVN_MEMBER(CvnCaptureBssEffect);
-    auto ainrMode = E / CVN_MEMBER(IsCaptureAinrMode);
-    rows.oneWay(kAinrPanel, Targets::Visibility, ainrMode);
-    rows.oneWay(kStandardPanel, Targets::Visibility, ainrMode, Converter{L"ReverseStateConverter"});
+    BeamFormingRows::AinrModePanels(rows, kAinrPanel, kStandardPanel, E);
     BeamFormingRows::EchoCancellationCheckBox(rows, kAec, E);
     BeamFormingRows::FarFieldPickupCheckBox(rows, kFfp, kConferenceTile, E);
     // After the conference tile's row: the conference mode's member runs its rows in this order.
