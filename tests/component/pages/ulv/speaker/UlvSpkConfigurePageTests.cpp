@@ -3,6 +3,7 @@
 // speakers, the listeners, and clicks without a speaker configuration.
 #include "UlvSpeakerPageFixture.h"
 #include "xaml/Controls/Button.h"
+#include "xaml/Controls/CheckBox.h"
 
 namespace UlvSpeakerPageTests {
 namespace {
@@ -98,6 +99,12 @@ TEST_F(UlvSpkConfigurePageTest, EachTwoWayControlWritesItsMemberOncePerChange) {
         Run(c.command);
         EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{c.written});
     }
+    // The indeterminate state, which only a program can set, writes false; the core's change then
+    // clears the box, which writes its value once more.
+    Find<Windows::UI::Xaml::Controls::CheckBox>("SpeakerFillCheckBox")->IsChecked(nullptr);
+    Host().Pump();
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>(2, windows + "SpeakerFill = false"));
+    EXPECT_EQ(Checked("SpeakerFillCheckBox"), "False");
     // An unchecked optional speaker leaves the hosted test's layout.
     EXPECT_EQ(Seen("SpeakerCenter"), "hidden");
     EXPECT_EQ(Seen("SpeakerSubwoofer"), "hidden");
