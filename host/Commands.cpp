@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -21,6 +22,9 @@
 #include "runtime/Exception.h"
 #include "xaml/Controls/ContentDialog.h"
 #include "xaml/Controls/Frame.h"
+#include "xaml/Controls/Page.h"
+#include "xaml/Controls/ToggleSwitch.h"
+#include "xaml/Controls/Primitives/ButtonBase.h"
 #include "xaml/Controls/Primitives/Selector.h"
 #include "xaml/Controls/Primitives/ToggleButton.h"
 #include "xaml/Controls/Slider.h"
@@ -80,9 +84,42 @@ ref<CvnAudioCore::Testing::RCoreControl> CoreControl() {
     return CvnAudioCore::Testing::RCoreControl::Get();
 }
 
-// An element by address: in the window, else in an open popup, else in the open dialog.
-ref<Windows::UI::Xaml::UIElement> Element(Host& host, const std::string& address) {
-    return FindShownElement(host.Root(), address);
+using Windows::UI::Xaml::UIElement;
+
+// An element by address: in the window, else in an open popup, else in the open dialog. Of
+// several that show one text, the first that takes the command.
+ref<UIElement> Element(Host& host, const std::string& address, const Takes& takes = {}) {
+    return FindShownElement(host.Root(), address, takes);
+}
+
+// An element that must take the command; else what was found, and what near it would.
+ref<UIElement> Needed(Host& host, const std::string& address, const Takes& takes, const std::string& why) {
+    auto e = Element(host, address, takes);
+    if (!takes(e)) throw CommandError(NotTaken(host.Root(), address, e, takes, why));
+    return e;
+}
+
+template <class... T> Takes AnyOf() {
+    return [](const ref<UIElement>& e) { return (static_cast<bool>(e.try_as<T>()) || ...); };
+}
+
+// A click or a tap lands on a control that takes it (a button, a switch, an item of a list), or
+// inside one, within its page.
+bool TakesClick(const ref<UIElement>& e) {
+    using namespace Windows::UI::Xaml::Controls;
+    for (auto at = e; at; at = at->VisualParent()) {
+        if (at.try_as<Primitives::ButtonBase>() || at.try_as<ToggleSwitch>() || at.try_as<Primitives::SelectorItem>())
+            return true;
+        if (at.try_as<Page>() || at.try_as<Frame>()) return false;
+    }
+    return false;
+}
+
+// An element that has the property.
+Takes Having(const std::string& prop) {
+    return [name = Wide(prop)](const ref<UIElement>& e) {
+        return ReadProperty(ref<Platform::Object>(e), name).has_value();
+    };
 }
 
 // A hyperlink by name in the same places; null when there is none.
@@ -91,10 +128,7 @@ ref<Windows::UI::Xaml::Documents::Hyperlink> Hyperlink(Host& host, const std::st
 }
 
 template <class T> ref<T> ElementAs(Host& host, const std::string& address, const char* kind) {
-    auto e = Element(host, address);
-    auto t = e.try_as<T>();
-    if (!t) throw CommandError(address + " is a " + TypeLabel(*e).ToUtf8() + ", not " + kind);
-    return t;
+    return Needed(host, address, AnyOf<T>(), std::string(", not ") + kind).template as<T>();
 }
 
 // An endpoint of the core by name or id, as the device list holds it.
@@ -120,6 +154,88 @@ Windows::System::VirtualKey ParseKey(const std::string& name) {
     if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
         return static_cast<K>(name[0]);
     return static_cast<K>(ParseWholeNumber(name, "KEY (a key name or its number)", 0, 255));
+}
+
+bool IsBoolean(const ref<Platform::Object>& v) {
+    return static_cast<bool>(v.try_as<Platform::IBox<bool>>());
+}
+
+// A core value as get prints it: a boolean as an element's reads, anything else as the core writes it.
+std::string CoreValueText(const String& path) {
+    auto core = CoreControl();
+    auto value = core->GetValue(path);
+    return IsBoolean(value) ? ValueText(value).ToUtf8() : core->GetText(path).ToUtf8();
+}
+
+// "Name: Type = value" from the core, with its booleans as get prints them.
+std::string MemberLine(const String& line) {
+    std::string text = line.ToUtf8();
+    static constexpr std::pair<std::string_view, std::string_view> kBooleans[] = {
+        {": Boolean = true", ": Boolean = True"}, {": Boolean = false", ": Boolean = False"}};
+    for (auto [core, shown] : kBooleans)
+        if (text.ends_with(core)) return text.substr(0, text.size() - core.size()) + std::string(shown);
+    return text;
+}
+
+// What an item of a list of core objects is called: its Name (a jack's JackName), else its type.
+std::string ItemName(const String& itemPath, const ref<Platform::Object>& item) {
+    auto core = CoreControl();
+    for (const wchar_t* member : {L".Name", L".JackName"}) {
+        try {
+            String text = core->GetText(itemPath + member);
+            std::string name = text.ToUtf8();
+            if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+            return name;
+        } catch (const Platform::InvalidArgumentException&) {
+            // the item has no such member
+        }
+    }
+    return item ? TypeLabel(*item).ToUtf8() : std::string("null");
+}
+
+// What core get and core list print for a path: a value on one line; an object's members with
+// their values, one a line; a list of core objects by the name of each item.
+std::vector<std::string> CoreLines(const std::string& text, bool list) {
+    auto core = CoreControl();
+    String path = Wide(text);
+    auto describe = [&] {
+        std::vector<std::string> lines;
+        auto members = core->Describe(path);
+        for (uint32_t i = 0; i < members->Size(); ++i)
+            lines.push_back(MemberLine(members->GetAt(i)));
+        return lines;
+    };
+    ref<Platform::Object> value;
+    try {
+        value = core->GetValue(path);
+    } catch (const Platform::InvalidArgumentException&) {
+        // An object (device[Speakers]) is no member, yet it has members to show; a path that
+        // names nothing fails with the member's error.
+        try {
+            return describe();
+        } catch (const Platform::Exception&) {
+        }
+        throw;
+    }
+    if (auto items = value.try_as<Windows::Foundation::Collections::IBindableVector>()) {
+        bool objects = items->Size() > 0;
+        for (uint32_t i = 0; objects && i < items->Size(); ++i) {
+            auto item = items->GetAtObject(i);
+            objects = item && !item->QueryInterface(Windows::Foundation::IPropertyValue::IID);
+        }
+        if (objects) {
+            std::vector<std::string> lines;
+            for (uint32_t i = 0; i < items->Size(); ++i) {
+                std::string index = "[" + std::to_string(i) + "]";
+                lines.push_back(index + " " + ItemName(path + Wide(index), items->GetAtObject(i)));
+            }
+            return lines;
+        }
+    } else if (value && !value->QueryInterface(Windows::Foundation::IPropertyValue::IID)) {
+        return describe(); // a member that holds a core object
+    }
+    if (list) throw CommandError("core path \"" + text + "\" names a value, not an object or a list: try core get");
+    return {CoreValueText(path)};
 }
 
 } // namespace
@@ -219,31 +335,100 @@ const std::map<std::string, CommandRunner::Handler, std::less<>>& CommandRunner:
 }
 
 std::string CommandRunner::CommandList() {
-    return R"(commands:
-  tree [--all] [NAME]            the visual tree of the window, then of each open flyout or popup, or of one element
-  pages                          every frame with its page and navigation parameter
-  navigate FRAME PAGE [DEVICE]   the component's PAGE in that frame, for that endpoint (name or id)
-  click|toggle|check|uncheck|tap NAME   (click takes a Hyperlink by name too)
-  press NAME [mouse|right|touch|pen]     release|move|cancel NAME   (one pointer, as a person moves it)
-  focus NAME                     type NAME TEXT (the focus stays)   leave NAME
-  set NAME VALUE                 a slider's value or a text box's text, then focus leaves
-  select NAME INDEX              key NAME KEY
-  dialog [primary|secondary|close]
-  protocol PATH                  toast ARG                  show ARG [force]
-  prelaunch ARG                  background ARG
-  core get PATH | set PATH VALUE | plug JACK | unplug JACK | add-device JSON | remove-device NAME
-       suspend | resume | notify CODE VALUE [TEXT] | fail PATH CODE | changed PATH [NAME] | calls
-       answer PATH [VALUE]       a method's answer from now on (without VALUE: its own again)
-       thread on|off             service and driver events on the core's own thread (off: the caller's)
-       enroll-rate N             voice-enrollment units per 200 ms (0: counters only by core set)
-  app dialog-flag on|off|get     app rpc-text
-  qualifier KEY VALUE            titlebar HEIGHT RIGHTINSET [LEFTINSET]      accent R G B
-  window                         the title bar, theme and activations       window close (CloseAllowed=…)
-  get NAME PROP                  expect NAME PROP VALUE      expect core PATH VALUE
-  wait MS                        idle                        launches       quit
-NAME: an x:Name or @Text (@"with blanks"), #N for the N-th match, [N] for an item container,
-'/' to look inside the element before it (ContentFrame1/EqToggle).
-)";
+    // One command a line with what it does.
+    static constexpr std::pair<const char*, const char*> kCommands[] = {
+        {"tree [--all] [NAME]",
+         "the visual tree: the window, then each open flyout or popup (--all: collapsed parts too)"},
+        {"pages", "every frame with its page and navigation parameter"},
+        {"navigate FRAME PAGE [DEVICE]", "shows the component's PAGE in FRAME, for that endpoint (its name or id)"},
+        {"click NAME", "a click with the mouse's left button (a Hyperlink by its x:Name too)"},
+        {"tap NAME", "a tap with a finger"},
+        {"toggle NAME", "a click on a toggle switch or a toggle button"},
+        {"check NAME", "clicks a check box or toggle button until it is checked"},
+        {"uncheck NAME", "clicks a check box or toggle button until it is unchecked"},
+        {"set NAME VALUE", "drags a slider to VALUE, or types VALUE over a text box's text and leaves it"},
+        {"select NAME INDEX", "chooses the item at INDEX (from 0) of a list view or combo box"},
+        {"key NAME KEY", "presses KEY (Enter, Space, Tab, Left, A, ...) on the element"},
+        {"press NAME [mouse|right|touch|pen]", "a pointer goes down on the element"},
+        {"release NAME", "the pointer comes up over the element"},
+        {"move NAME", "the pointer moves over the element"},
+        {"cancel NAME", "the system takes the pointer away"},
+        {"focus NAME", "gives the element the keyboard focus"},
+        {"type NAME TEXT", "types TEXT into a text box; the focus stays"},
+        {"leave NAME", "the focus leaves a text box"},
+        {"dialog", "the open dialog: its title, content and buttons"},
+        {"dialog primary|secondary|close", "answers the open dialog with that button"},
+        {"protocol PATH", "a protocol activation (cvnaudio:PATH)"},
+        {"toast ARG", "a toast activation with ARG"},
+        {"show ARG [force]", "the host shows the main page with ARG (\"\" for none)"},
+        {"prelaunch ARG", "a prelaunch activation"},
+        {"background ARG", "a background activation"},
+        {"core get PATH", "a core value; an object's members with their values; a list of objects by name"},
+        {"core list PATH", "an object's members with their values, one a line; a list of objects by name"},
+        {"core set PATH VALUE", "changes a value as the driver would (a list or a record as JSON)"},
+        {"core plug JACK", "plugs a jack: its endpoints appear"},
+        {"core unplug JACK", "unplugs a jack: its endpoints go"},
+        {"core add-device JSON", "adds an endpoint described as a scenario's device; prints its id"},
+        {"core remove-device NAME", "removes an endpoint"},
+        {"core suspend", "the audio service's connection goes away"},
+        {"core resume", "the audio service's connection comes back"},
+        {"core notify CODE VALUE [TEXT]", "a service event"},
+        {"core fail PATH CODE", "the member or method fails with CODE from now on (0: no longer)"},
+        {"core answer PATH [VALUE]", "a method's answer from now on (without VALUE: its own again)"},
+        {"core changed PATH [NAME]", "the core raises a change notification without a change"},
+        {"core calls", "the panel's calls on the core since the last core calls"},
+        {"core thread on|off", "service and driver events on the core's own thread (off: the caller's)"},
+        {"core enroll-rate N", "voice-enrollment units per 200 ms (0: counters only by core set)"},
+        {"app dialog-flag on|off|get", "the App's speaker-tracking dialog flag"},
+        {"app rpc-text", "the App's text for a failed service connection"},
+        {"qualifier KEY VALUE", "a resource qualifier changes (Language, Contrast, ...)"},
+        {"titlebar HEIGHT RIGHTINSET [LEFTINSET]", "the system's title bar changes its size"},
+        {"accent R G B", "the system's accent colour changes"},
+        {"window", "the window's theme, title bar and activations"},
+        {"window close", "the user presses the close button (prints CloseAllowed=True|False)"},
+        {"get NAME PROP", "an element's property"},
+        {"expect NAME PROP VALUE", "fails unless the element's property reads VALUE"},
+        {"expect core PATH VALUE", "fails unless the core value reads VALUE (a string without its quotes)"},
+        {"wait MS", "time passes (on a script's driven clock at once)"},
+        {"idle", "runs what waits on the dispatcher"},
+        {"launches", "the URIs the panel launched"},
+        {"help", "this list"},
+        {"quit", "ends the program"},
+    };
+    static constexpr std::pair<const char*, const char*> kExamples[] = {
+        {"click @\"Speakers\"", "the Speakers tile: their device page"},
+        {"get @\"Mute Speakers\" IsChecked", "the main tab's mute box for the speakers"},
+        {"set @\"Speakers Volume\" 0.5", "drags the speakers' volume slider"},
+        {"get AudioOffloadPanel Visibility", "a collapsed panel, by its x:Name"},
+        {"core get device[Speakers]", "every member of the speakers' endpoint with its value"},
+        {"core get platform.PlaybackDevices", "the playback endpoints by name"},
+    };
+    auto lines = [](auto& rows) {
+        size_t width = 0;
+        for (auto [first, second] : rows)
+            width = std::max(width, std::string_view(first).size());
+        std::string text;
+        for (auto [first, second] : rows)
+            text += "  " + std::string(first) + std::string(width + 2 - std::string_view(first).size(), ' ') + second +
+                    "\n";
+        return text;
+    };
+    std::string roots;
+    auto names = CoreControl()->Roots();
+    for (uint32_t i = 0; i < names->Size(); ++i)
+        roots += (i ? ", " : "") + names->GetAt(i).ToUtf8();
+    return "commands:\n" + lines(kCommands) + R"(
+NAME  an element: its x:Name, or @Text (@"with blanks") for the text or accessible name it shows;
+      #N for the N-th match (@Mute#2), [N] for an item container (PlaybackDevicesPageListView[0]),
+      '/' to look inside the element before it (PlaybackDeviceList/MuteCheckBox). Where a text
+      matches several elements, the first that takes the command is meant (a control for click).
+      @Text sees only shown elements: tree --all lists collapsed ones too; reach them by x:Name.
+PATH  a core value or object, beginning with one of
+      )" + roots +
+           R"(
+      then .Member, and [N] for an item (device[Speakers].Volume, platform.PlaybackDevices[0].Name).
+examples on the built-in desktop:
+)" + lines(kExamples);
 }
 
 bool CommandRunner::Run(std::string_view line) {
@@ -368,8 +553,9 @@ void CommandRunner::Background(const Args& a) {
 void CommandRunner::Core(const Args& a) {
     const std::string& sub = a.At(1, "what to do (try help)");
     auto core = CoreControl();
-    if (sub == "get") {
-        out_ << core->GetText(Wide(a.At(2, "a PATH"))).ToUtf8() << '\n';
+    if (sub == "get" || sub == "list") {
+        for (auto& line : CoreLines(a.At(2, "a PATH"), sub == "list"))
+            out_ << line << '\n';
     } else if (sub == "set") {
         a.At(3, "a VALUE");
         core->SetText(Wide(a.At(2, "a PATH")), Wide(a.Rest(3))); // a list or a record as JSON, blanks and all
@@ -516,11 +702,8 @@ void CommandRunner::WindowCommand(const Args& a) {
 
 void CommandRunner::Get(const Args& a) {
     a.At(1, "a NAME");
-    auto element = Element(host_, a.words[1].raw);
     const std::string& prop = a.At(2, "a PROP");
-    auto v = ReadProperty(ref<Platform::Object>(element), Wide(prop));
-    if (!v) throw CommandError(TypeLabel(*element).ToUtf8() + " has no property " + prop);
-    out_ << ValueText(*v).ToUtf8() << '\n';
+    out_ << ValueText(PropertyOf(a.words[1].raw, prop)).ToUtf8() << '\n';
 }
 
 void CommandRunner::Expect(const Args& a) {
@@ -528,7 +711,7 @@ void CommandRunner::Expect(const Args& a) {
     std::string actual, expected, subject;
     if (what == "core" && a.words.size() == 4) {
         subject = "core " + a.words[2].text;
-        actual = CoreControl()->GetText(Wide(a.words[2].text)).ToUtf8();
+        actual = CoreValueText(Wide(a.words[2].text));
         // A string compares as it reads, without the quotes the core's text gives it.
         if (actual.size() >= 2 && actual.front() == '"' && actual.back() == '"')
             actual = actual.substr(1, actual.size() - 2);
@@ -536,13 +719,21 @@ void CommandRunner::Expect(const Args& a) {
     } else {
         const std::string& prop = a.At(2, "a PROP");
         expected = a.At(3, "a VALUE");
-        auto element = Element(host_, a.words[1].raw);
-        auto v = ReadProperty(ref<Platform::Object>(element), Wide(prop));
-        if (!v) throw CommandError(TypeLabel(*element).ToUtf8() + " has no property " + prop);
-        actual = ValueText(*v).ToUtf8();
+        actual = ValueText(PropertyOf(a.words[1].raw, prop)).ToUtf8();
         subject = a.words[1].raw + " " + prop;
     }
-    if (actual != expected) throw CommandError(subject + " is \"" + actual + "\", expected \"" + expected + "\"");
+    // A boolean reads True or False; a script may write it as core set takes it, true or false.
+    auto boolean = [](const std::string& t) {
+        return t == "True" || t == "true" ? 1 : t == "False" || t == "false" ? 0 : -1;
+    };
+    bool same = actual == expected || (boolean(actual) >= 0 && boolean(actual) == boolean(expected));
+    if (!same) throw CommandError(subject + " is \"" + actual + "\", expected \"" + expected + "\"");
+}
+
+ref<Platform::Object> CommandRunner::PropertyOf(const std::string& address, const std::string& prop) {
+    auto has = Having(prop);
+    auto element = Needed(host_, address, has, ", which has no property " + prop);
+    return *ReadProperty(ref<Platform::Object>(element), Wide(prop));
 }
 
 void CommandRunner::Wait(const Args& a) {
@@ -567,7 +758,7 @@ void CommandRunner::Input(const Args& a) {
     if (verb == "click") {
         ref<Windows::UI::Xaml::UIElement> e;
         try {
-            e = Element(host_, name);
+            e = Element(host_, name, TakesClick);
         } catch (const CommandError&) {
             // Not an element: a hyperlink in a text, by name.
             auto link = Hyperlink(host_, name);
@@ -585,15 +776,15 @@ void CommandRunner::Input(const Args& a) {
             {"pen", {PointerDeviceType::Pen, Simulate::MouseButton::Left}}};
         auto how = kHow.find(a.words.size() > 2 ? a.words[2].text : std::string("mouse"));
         if (how == kHow.end() || a.words.size() > 3) throw CommandError("press NAME [mouse|right|touch|pen]");
-        Simulate::PressPointer(Element(host_, name), how->second.first, {}, how->second.second);
+        Simulate::PressPointer(Element(host_, name, TakesClick), how->second.first, {}, how->second.second);
     } else if (verb == "release") {
-        Simulate::ReleasePointer(Element(host_, name));
+        Simulate::ReleasePointer(Element(host_, name, TakesClick));
     } else if (verb == "move") {
-        Simulate::MovePointer(Element(host_, name));
+        Simulate::MovePointer(Element(host_, name, TakesClick));
     } else if (verb == "cancel") {
-        Simulate::CancelPointer(Element(host_, name));
+        Simulate::CancelPointer(Element(host_, name, TakesClick));
     } else if (verb == "focus") {
-        Simulate::Focus(Element(host_, name));
+        Simulate::Focus(Element(host_, name, AnyOf<Control>()));
     } else if (verb == "type") {
         std::string text = a.Rest(2);
         if (text.empty()) throw CommandError("type needs a TEXT");
@@ -601,28 +792,27 @@ void CommandRunner::Input(const Args& a) {
     } else if (verb == "leave") {
         Simulate::LeaveTextBox(ElementAs<TextBox>(host_, name, "a text box"));
     } else if (verb == "tap") {
-        Simulate::Tap(Element(host_, name));
+        Simulate::Tap(Element(host_, name, TakesClick));
     } else if (verb == "toggle") {
-        Simulate::Toggle(Element(host_, name));
+        Simulate::Toggle(Needed(host_, name, AnyOf<ToggleSwitch, Primitives::ToggleButton>(),
+                                ", not a toggle switch or a toggle button"));
     } else if (verb == "check" || verb == "uncheck") {
         auto button = ElementAs<Primitives::ToggleButton>(host_, name, "a toggle button");
         verb == "check" ? Simulate::Check(button) : Simulate::Uncheck(button);
     } else if (verb == "set") {
         const std::string& value = a.At(2, "a VALUE");
-        auto e = Element(host_, name);
+        auto e = Needed(host_, name, AnyOf<Slider, TextBox>(), ": set takes a slider or a text box");
         if (auto slider = e.try_as<Slider>()) {
             Simulate::DragSlider(slider, ParseFiniteNumber(value, "a slider's VALUE"));
         } else if (auto box = e.try_as<TextBox>()) {
             Simulate::TypeText(box, Wide(value), Simulate::TextEntry::Replace);
             Simulate::LeaveTextBox(box);
-        } else {
-            throw CommandError(name + " is a " + TypeLabel(*e).ToUtf8() + ": set takes a slider or a text box");
         }
     } else if (verb == "select") {
         auto selector = ElementAs<Primitives::Selector>(host_, name, "a selector");
         Simulate::ChooseItem(selector, ParseWholeNumberAs<int32_t>(a.At(2, "an INDEX"), "INDEX"));
     } else if (verb == "key") {
-        Simulate::PressKey(ParseKey(a.At(2, "a KEY")), Element(host_, name));
+        Simulate::PressKey(ParseKey(a.At(2, "a KEY")), Element(host_, name, AnyOf<Control>()));
     }
 }
 

@@ -71,6 +71,8 @@ private:
     void Launches(const Args& a);
 
     void Activate(const std::string& command);
+    // An element's property by address: of several elements showing one text, the one that has it.
+    Platform::ref<Platform::Object> PropertyOf(const std::string& address, const std::string& prop);
 
     Host& host_;
     std::ostream& out_;

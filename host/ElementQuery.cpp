@@ -97,8 +97,9 @@ String TextOf(const ref<Platform::Object>& element, const wchar_t* member, bool 
 struct AddressPart {
     bool byText = false;
     String key;
-    int occurrence = 1; // #N
-    int item = -1;      // [N]
+    int occurrence = 1;   // #N
+    bool counted = false; // #N was written
+    int item = -1;        // [N]
 };
 
 std::vector<AddressPart> ParseAddress(const std::string& address) {
@@ -144,6 +145,7 @@ std::vector<AddressPart> ParseAddress(const std::string& address) {
         if (i < a.size() && a[i] == L'#') {
             ++i;
             p.occurrence = number(0);
+            p.counted = true;
             if (p.occurrence < 1) fail("#N counts from 1");
         }
         if (i < a.size() && a[i] == L'[') {
@@ -302,18 +304,27 @@ ref<Windows::UI::Xaml::Documents::Hyperlink> FindHyperlink(const ref<UIElement>&
     return found;
 }
 
-ref<UIElement> FindElement(const ref<UIElement>& root, const std::string& address) {
+namespace {
+
+// The element an address names below root. With only, a text that is the address's last part
+// names the first element showing it that takes the command (none: CommandError); #N and an
+// item container keep their own meaning.
+ref<UIElement> Find(const ref<UIElement>& root, const std::string& address, const Takes* only) {
     if (!root) throw CommandError("the window shows nothing");
     ref<UIElement> scope = root;
     bool first = true;
-    for (const auto& part : ParseAddress(address)) {
+    auto parts = ParseAddress(address);
+    for (size_t n = 0; n < parts.size(); ++n) {
+        const auto& part = parts[n];
+        const Takes* takes =
+            only && n + 1 == parts.size() && part.byText && !part.counted && part.item < 0 ? only : nullptr;
         ref<UIElement> found;
         int seen = 0;
         ForEachElement(scope, [&](const ref<UIElement>& e, int depth) {
             if (found) return false;
             // Text is what a person reads, so it is looked for only where a person can see.
             if (part.byText && (IsCollapsed(e) || IsHeldOut(e))) return false;
-            if ((depth > 0 || first) && Matches(e, part) && ++seen == part.occurrence) {
+            if ((depth > 0 || first) && Matches(e, part) && (!takes || (*takes)(e)) && ++seen == part.occurrence) {
                 found = e;
                 return false;
             }
@@ -339,6 +350,19 @@ ref<UIElement> FindElement(const ref<UIElement>& root, const std::string& addres
     return scope;
 }
 
+} // namespace
+
+ref<UIElement> FindElement(const ref<UIElement>& root, const std::string& address, const Takes& takes) {
+    if (takes) {
+        try {
+            return Find(root, address, &takes);
+        } catch (const CommandError&) {
+            // no element showing the text takes it: the first that shows it, as without a command
+        }
+    }
+    return Find(root, address, nullptr);
+}
+
 std::vector<ref<UIElement>> ShownRoots(const ref<UIElement>& windowRoot) {
     std::vector<ref<UIElement>> roots;
     if (windowRoot) roots.push_back(windowRoot);
@@ -357,19 +381,62 @@ ref<UIElement> DialogRoot() {
 }
 } // namespace
 
-ref<UIElement> FindShownElement(const ref<UIElement>& windowRoot, const std::string& address) {
+ref<UIElement> FindShownElement(const ref<UIElement>& windowRoot, const std::string& address, const Takes& takes) {
     auto roots = ShownRoots(windowRoot);
     if (auto dialog = DialogRoot()) roots.push_back(dialog);
     if (roots.empty()) throw CommandError("the window shows nothing");
+    // An element that takes the command wherever it is shown, before one that only shows the text.
+    if (takes)
+        for (auto& root : roots) {
+            try {
+                return Find(root, address, &takes);
+            } catch (const CommandError&) {
+            }
+        }
     std::optional<CommandError> first;
     for (auto& root : roots) {
         try {
-            return FindElement(root, address);
+            return Find(root, address, nullptr);
         } catch (const CommandError& e) {
             if (!first) first = e;
         }
     }
     throw *first;
+}
+
+std::string NotTaken(const ref<UIElement>& windowRoot, const std::string& address, const ref<UIElement>& element,
+                     const Takes& takes, const std::string& why) {
+    std::string text = address + " is a " + TypeLabel(*element).ToUtf8() + why;
+    // The nearest shown element that takes it: below the parent or the grandparent, at most two
+    // levels further down than the element itself.
+    ref<UIElement> near;
+    auto around = element->VisualParent();
+    for (int level = 1; around && !near && level <= 2; ++level, around = around->VisualParent()) {
+        ForEachElement(around, [&](const ref<UIElement>& e, int depth) {
+            if (near || IsCollapsed(e) || IsHeldOut(e)) return false;
+            if (takes(e)) near = e;
+            return !near && depth < level + 2;
+        });
+    }
+    if (!near) return text;
+    // Named as a person would address it, when that address finds it.
+    std::string label = TypeLabel(*near).ToUtf8();
+    auto fe = near.try_as<Windows::UI::Xaml::FrameworkElement>();
+    std::string name = fe ? fe->Name().ToUtf8() : std::string();
+    if (!name.empty()) label += " #" + name;
+    std::vector<std::string> addresses;
+    for (String shown : {Windows::UI::Xaml::Automation::AutomationProperties::GetName(near), ShownText(near)})
+        if (!shown.IsEmpty() && shown.View().find(L'"') == std::wstring_view::npos)
+            addresses.push_back("@\"" + shown.ToUtf8() + "\"");
+    if (!name.empty()) addresses.push_back(name);
+    for (auto& candidate : addresses) {
+        try {
+            if (FindShownElement(windowRoot, candidate, takes) == near)
+                return text + "; did you mean " + candidate + " (" + label + ")?";
+        } catch (const CommandError&) {
+        }
+    }
+    return text + "; did you mean the " + label + " beside it?";
 }
 
 ref<Windows::UI::Xaml::Documents::Hyperlink> FindShownHyperlink(const ref<UIElement>& windowRoot,

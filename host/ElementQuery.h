@@ -59,9 +59,14 @@ void ForEachElement(const Platform::ref<Windows::UI::Xaml::UIElement>& root,
 Platform::ref<Windows::UI::Xaml::Documents::Hyperlink>
 FindHyperlink(const Platform::ref<Windows::UI::Xaml::UIElement>& root, const std::string& address);
 
-// The element an address names, searched below root; CommandError when none does.
+// Whether an element can take what a command does with it (a click, a property read).
+using Takes = std::function<bool(const Platform::ref<Windows::UI::Xaml::UIElement>&)>;
+
+// The element an address names, searched below root; CommandError when none does. When a text
+// (the address's last part, without #N) is shown by several elements, the first that takes the
+// command is meant: `click @Speakers` goes to the device tile, not to the caption beside the slider.
 Platform::ref<Windows::UI::Xaml::UIElement> FindElement(const Platform::ref<Windows::UI::Xaml::UIElement>& root,
-                                                        const std::string& address);
+                                                        const std::string& address, const Takes& takes = {});
 
 // What a person sees, bottom to top: the window's content (when there is one), then each popup open
 // above it as a root of its own (a flyout's, one opened from code), in the order they opened.
@@ -71,7 +76,13 @@ ShownRoots(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot);
 // The element an address names in the window, else in an open popup, else in the open dialog;
 // CommandError (the window's) when none has it.
 Platform::ref<Windows::UI::Xaml::UIElement>
-FindShownElement(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, const std::string& address);
+FindShownElement(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, const std::string& address,
+                 const Takes& takes = {});
+// What to say when the element an address found cannot take the command: "ADDRESS is a TYPE"
+// with why, then the nearest element that could, by an address that finds it.
+std::string NotTaken(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, const std::string& address,
+                     const Platform::ref<Windows::UI::Xaml::UIElement>& element, const Takes& takes,
+                     const std::string& why);
 // A hyperlink by name in the same places; null when there is none.
 Platform::ref<Windows::UI::Xaml::Documents::Hyperlink>
 FindShownHyperlink(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, const std::string& address);

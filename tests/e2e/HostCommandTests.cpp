@@ -127,6 +127,48 @@ TEST_F(HostCommandTest, InputGoesThroughTheControlsAsAUserWould) {
     EXPECT_NE(TakeErrors().find("has no property NoSuchProperty"), std::string::npos);
 }
 
+// Captions beside the controls they name, as the pages lay them out.
+constexpr const char* kCaptionedMarkup = R"(
+<StackPanel xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
+            xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml">
+  <TextBlock x:Name="LoudCaption" Text="Loudness"/>
+  <CheckBox x:Name="Loud" Content="Loudness"/>
+  <TextBlock x:Name="BoostCaption" Text="Boost"/>
+  <ToggleSwitch x:Name="Boost" AutomationProperties.Name="Boost"/>
+  <StackPanel>
+    <TextBlock x:Name="LevelCaption" Text="Level"/>
+    <Slider x:Name="Level" Minimum="0" Maximum="10"/>
+  </StackPanel>
+</StackPanel>)";
+
+TEST_F(HostCommandTest, ATextShownByACaptionAndAControlNamesTheOneThatTakesTheCommand) {
+    auto root = Windows::UI::Xaml::Markup::XamlReader::Load(Platform::String::FromUtf8(kCaptionedMarkup));
+    Host().Window()->Content(root.as<Windows::UI::Xaml::UIElement>());
+    Host().Pump();
+
+    Run("check @Loudness\ntoggle @Boost");
+    EXPECT_EQ(Run("get Loud IsChecked\nget Boost IsOn\nget @Loudness IsChecked"), "True\nTrue\nTrue\n");
+    EXPECT_EQ(Run("get @Loudness#1 Text"), "Loudness\n") << "#N counts every element showing the text";
+
+    // What cannot take the command is named, with the control beside it by an address that finds it.
+    struct Case {
+        const char* command;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"get @Loudness#1 IsChecked",
+         "error: @Loudness#1 is a TextBlock, which has no property IsChecked; did you mean @\"Loudness\" (CheckBox "
+         "#Loud)?"},
+        {"set @Level 4",
+         "error: @Level is a TextBlock: set takes a slider or a text box; did you mean Level (Slider #Level)?"},
+    };
+    for (const auto& c : cases) {
+        Run(c.command, true);
+        EXPECT_EQ(TakeErrors(), std::string(c.error) + "\n") << c.command;
+    }
+    EXPECT_EQ(Run("get Level Value"), "0\n");
+}
+
 TEST_F(HostCommandTest, ADialogInTheMarkupIsShownAndTakesInputOnlyWhileOpen) {
     EXPECT_EQ(Run("tree").find("Ask"), std::string::npos);
     EXPECT_NE(Run("tree --all").find("ContentDialog #Ask (not shown) Title=\"Rename?\""), std::string::npos);

@@ -7,6 +7,8 @@
 
 namespace {
 
+using CvnTest::Lines;
+
 class HostCoreCommandTest : public CvnTest::HostFixture {
 protected:
     void SetUp() override { MakeHost(); }
@@ -42,6 +44,62 @@ TEST_F(HostCoreCommandTest, AListIsSetAsJsonAndReadByItem) {
     Run(R"(core set device[USB].CvnSoundCalibrationEffect.ProfileList ["Default", "Office 2"])");
     Run("expect core device[USB].CvnSoundCalibrationEffect.ProfileList[1] \"Office 2\"");
     EXPECT_EQ(Run("core get device[USB].CvnSoundCalibrationEffect.ProfileList"), "[\"Default\", \"Office 2\"]\n");
+}
+
+TEST_F(HostCoreCommandTest, AnObjectListsItsMembersWithTheirValuesAndAListOfObjectsItsItemsByName) {
+    // An endpoint, an object a member holds, and the core itself: one member a line, as the
+    // core declares them, a boolean as an element's reads.
+    std::string speakers = Run("core get device[Speakers]");
+    for (const char* line : {"Name: String = \"Speakers\"\n", "Volume: Single = 0.6\n", "Mute: Boolean = False\n",
+                             "RestartRecorder(): Int32\n", "CvnRenderEffect: "})
+        EXPECT_NE(speakers.find(line), std::string::npos) << line << " in\n" << speakers;
+    EXPECT_EQ(Run("core list device[Speakers]"), speakers);
+    EXPECT_EQ(Lines(Run("core get device[Speakers].AAPathVector[0]")).front(), "Name: String = \"Rear Line In\"");
+    EXPECT_NE(Run("core list core").find("RestoreDefaults()\n"), std::string::npos);
+
+    EXPECT_EQ(Run("core get platform.PlaybackDevices"), "[0] Speakers\n[1] Headphones\n[2] Digital Output\n");
+    Run("core remove-device Headphones");
+    EXPECT_EQ(Run("core list platform.PlaybackDevices"), "[0] Speakers\n[1] Digital Output\n");
+    EXPECT_EQ(Run("core get jackinfo.FrontPanelJackItems"), "[0] Front Headphone\n[1] Front Mic\n");
+    // A value still reads on one line.
+    EXPECT_EQ(Run("core get device[Speakers].Volume"), "0.6\n");
+
+    struct Miss {
+        const char* command;
+        const char* error;
+    };
+    const Miss misses[] = {
+        {"core list device[Speakers].Volume",
+         "error: core path \"device[Speakers].Volume\" names a value, not an object or a list: try core get\n"},
+        {"core get device[Nobody]",
+         "error: 0x80070057 core path \"device[Nobody]\": no endpoint has the id or name \"Nobody\"\n"},
+        {"core get device[Speakers].NoSuchMember",
+         "error: 0x80070057 core path \"device[Speakers].NoSuchMember\": RAudioDevice has no member NoSuchMember\n"},
+    };
+    for (const auto& m : misses) {
+        Run(m.command, true);
+        EXPECT_EQ(TakeErrors(), m.error) << m.command;
+    }
+}
+
+TEST(HostCoreProgramTest, TheHelpNamesTheCoresRootsAndAFailureIsPrintedOnceWithItsCode) {
+    auto r = CvnTest::RunHostProgram("", "help\n");
+    EXPECT_NE(r.out.find("core, skin, app, driver, apo, power, system, service, platform, jackinfo, device[KEY], "
+                         "jack[KEY], Class::Member"),
+              std::string::npos)
+        << r.out;
+
+    // A core set whose member fails when the panel reads it back, and one the core refuses.
+    for (const char* script : {"core fail device[Speakers].Volume E_FAIL\ncore set device[Speakers].Volume 0.3\n",
+                               "core set device[Speakers].Volume abc\n"}) {
+        SCOPED_TRACE(script);
+        r = CvnTest::RunHostProgram("", script);
+        EXPECT_EQ(r.status, 1);
+        auto lines = Lines(r.err);
+        ASSERT_EQ(lines.size(), 1u) << r.err;
+        EXPECT_EQ(lines[0].rfind("error: 0x8", 0), 0u) << lines[0];
+        EXPECT_EQ(lines[0].find("0x", 10), std::string::npos) << "the code once: " << lines[0];
+    }
 }
 
 TEST(HostCoreScriptTest, AHearingTestRunsOnTheScriptsClock) {

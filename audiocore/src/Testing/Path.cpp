@@ -43,12 +43,14 @@ std::vector<Segment> Split(const String& path) {
     return out;
 }
 
+// The objects RAudioCore hands out, by the first word of a path.
+constexpr std::pair<const wchar_t*, const wchar_t*> kRoots[] = {
+    {L"skin", L"Skin"},          {L"app", L"AppInformation"},    {L"driver", L"DriverInformation"},
+    {L"apo", L"ApoInformation"}, {L"power", L"PowerMgrSetting"}, {L"system", L"SystemInformation"},
+    {L"service", L"Service"},    {L"platform", L"MMPlatform"},   {L"jackinfo", L"JackInfo"}};
+
 const wchar_t* RootMember(const std::wstring& root) {
-    static constexpr std::pair<const wchar_t*, const wchar_t*> roots[] = {
-        {L"skin", L"Skin"},          {L"app", L"AppInformation"},    {L"driver", L"DriverInformation"},
-        {L"apo", L"ApoInformation"}, {L"power", L"PowerMgrSetting"}, {L"system", L"SystemInformation"},
-        {L"service", L"Service"},    {L"platform", L"MMPlatform"},   {L"jackinfo", L"JackInfo"}};
-    for (auto& [name, member] : roots)
+    for (auto& [name, member] : kRoots)
         if (root == name) return member;
     return nullptr;
 }
@@ -127,6 +129,16 @@ Target Resolve(RAudioCoreImpl& core, const String& path) {
         at = Into(at, s, path);
     }
     return at;
+}
+
+std::vector<String> RootNames() {
+    std::vector<String> names{L"core"};
+    for (auto& root : kRoots)
+        names.emplace_back(root.first);
+    names.emplace_back(L"device[KEY]");
+    names.emplace_back(L"jack[KEY]");
+    names.emplace_back(L"Class::Member");
+    return names;
 }
 
 Target ResolveMember(RAudioCoreImpl& core, const String& path) {

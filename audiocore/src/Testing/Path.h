@@ -2,6 +2,7 @@
 // Resolves the control interface's paths (see CvnAudioCore/Testing/RCoreControl.h) to a core
 // object and, when the path ends in one, a member of it.
 #include <optional>
+#include <vector>
 
 #include "Common/Member.h"
 #include "RAudioCore.h"
@@ -17,6 +18,8 @@ struct Target {
 
 // InvalidArgumentException naming the part of the path that does not resolve.
 Target Resolve(RAudioCoreImpl& core, const String& path);
+// The first words a path can begin with, as a person writes them (device[KEY]).
+std::vector<String> RootNames();
 // The same, for a path that must end in a member.
 Target ResolveMember(RAudioCoreImpl& core, const String& path);
 

@@ -127,6 +127,10 @@ StringList RCoreControlImpl::Describe(String path) {
     return ListOf(std::move(lines));
 }
 
+StringList RCoreControlImpl::Roots() {
+    return ListOf(RootNames());
+}
+
 String RCoreControlImpl::AddDevice(String json) {
     auto core = Core();
     ref<AudioDevice::RAudioDeviceImpl> device;

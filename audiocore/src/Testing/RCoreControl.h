@@ -21,6 +21,7 @@ public:
     void SetText(String path, String text) override;
     void RaisePropertyChanged(String path) override;
     StringList Describe(String path) override;
+    StringList Roots() override;
 
     String AddDevice(String json) override;
     void RemoveDevice(String key) override;

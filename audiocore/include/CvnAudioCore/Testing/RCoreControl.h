@@ -44,6 +44,8 @@ struct RCoreControl : virtual Platform::Object {
     virtual void RaisePropertyChanged(String path) = 0;
     // "Name: Type = value" for every member of the object at the path, in declaration order.
     virtual StringList Describe(String path) = 0;
+    // The words a path begins with (core, skin, ..., device[KEY], jack[KEY], Class::Member).
+    virtual StringList Roots() = 0;
 
     // An endpoint described as one entry of a scenario's "devices"; it appears on the UI thread,
     // then the device-changed event follows. Returns its endpoint id.

@@ -33,7 +33,7 @@ core calls
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(
-        InOrder(r.out, {"#ContentFrame1: CvnMicBssPage device Microphone", "true", "Title=\"Information\"",
+        InOrder(r.out, {"#ContentFrame1: CvnMicBssPage device Microphone", "True", "Title=\"Information\"",
                         "TextBlock Text=\"Restart the recorder now?\"", "Primary=\"Restart Now\"",
                         "Secondary=\"Cancel\"", "device[Microphone].CvnCaptureBssEffect.IsCvnBssConfMode = true",
                         "device[Microphone].CvnCaptureBssEffect.CvnBssAcousticEchoCancellation = true",
@@ -89,11 +89,11 @@ core get device[Microphone].CvnCaptureBssEffect.IsCvnBssHighQualityRecMode
 )cmd");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(InOrder(r.out, {"#ContentFrame1: CvnMicBssMavetPage device Microphone", "true",
-                                "#ContentFrame1: CvnMicBssPeloraAmicPage device Microphone", "true",
-                                "#ContentFrame1: CvnMicBssPeloraPage device Microphone", "true",
-                                "#ContentFrame1: CvnMicBssDravonPage device Microphone", "true",
-                                "#ContentFrame1: CvnMicBssExtPage device Microphone", "true"}));
+    EXPECT_TRUE(InOrder(r.out, {"#ContentFrame1: CvnMicBssMavetPage device Microphone", "True",
+                                "#ContentFrame1: CvnMicBssPeloraAmicPage device Microphone", "True",
+                                "#ContentFrame1: CvnMicBssPeloraPage device Microphone", "True",
+                                "#ContentFrame1: CvnMicBssDravonPage device Microphone", "True",
+                                "#ContentFrame1: CvnMicBssExtPage device Microphone", "True"}));
 }
 
 TEST(MicrophoneProgramTest, TheHeadsetAndThePresetMicrophonesShowTheirEffectPages) {
@@ -114,9 +114,9 @@ core get "device[Preset Microphone].CvnCapturePresetApoEffect.IsPresetModeVoiceR
 )");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(InOrder(r.out, {"#ContentFrame1: CvnMicPage device Headset Microphone", "false", "15",
-                                "#ContentFrame1: CvnMicPresetPage device Preset Microphone", "false", "true", "false",
-                                "false", "false"}));
+    EXPECT_TRUE(InOrder(r.out, {"#ContentFrame1: CvnMicPage device Headset Microphone", "False", "15",
+                                "#ContentFrame1: CvnMicPresetPage device Preset Microphone", "False", "True", "False",
+                                "False", "False"}));
 }
 
 } // namespace

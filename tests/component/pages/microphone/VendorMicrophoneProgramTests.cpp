@@ -33,14 +33,14 @@ TEST(VendorMicrophoneProgramTest, EachPageIsReachedAndItsEditCallsOneSetter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // A bare "true" marks where the start's journal ends.
+        // A bare "True" marks where the start's journal ends.
         auto r = CvnTest::RunHostProgram(
             "--scenario microphones", std::string(c.reach) + "\npages\ncore calls\ncore get skin.IsStandardEdition\n" +
                                           c.edit + "\ncore calls\n");
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
         EXPECT_NE(r.out.find(std::string(c.shown) + "\n"), std::string::npos) << r.out;
-        auto mark = r.out.rfind("\ntrue\n");
+        auto mark = r.out.rfind("\nTrue\n");
         ASSERT_NE(mark, std::string::npos) << r.out;
         EXPECT_EQ(r.out.substr(mark + 6), std::string(c.called) + "\n") << "the edit's calls, exactly";
         EXPECT_EQ(r.out.find(c.called), mark + 6) << "the opening wrote it already";

@@ -174,13 +174,13 @@ TEST_F(DeviceListTest, MakingAnEndpointTheDefaultMovesTheFlagInTheCoreAndOnThePa
         // already holds.
         EXPECT_EQ(TakeCoreCalls(),
                   (Calls{"device[Headphones]." + f.member + " = true", "device[Speakers]." + f.member + " = false"}));
-        EXPECT_EQ(Core("device[Headphones]." + f.member), "true");
-        EXPECT_EQ(Core("device[Speakers]." + f.member), "false");
+        EXPECT_EQ(Core("device[Headphones]." + f.member), "True");
+        EXPECT_EQ(Core("device[Speakers]." + f.member), "False");
         EXPECT_EQ(Checked(headphones(f.box)), "True");
         EXPECT_FALSE(Collapsed(headphones(f.icon)));
         EXPECT_EQ(Checked(speakers(f.box)), "False");
         EXPECT_TRUE(Collapsed(speakers(f.icon)));
-        EXPECT_EQ(Core("device[Microphone]." + f.member), "true") << "the other flow's default moved";
+        EXPECT_EQ(Core("device[Microphone]." + f.member), "True") << "the other flow's default moved";
 
         // The default cannot be taken away: the core keeps it and the box shows it again.
         Run(std::string("click ") + headphones(f.box));
@@ -268,7 +268,7 @@ TEST_F(DeviceListTest, AnEndpointWithoutItsPictureLosesItsDeviceButtonAndImagePa
     EXPECT_TRUE(Visible(in("DefaultCommunicationCheckBox")));
     Run("check " + in("DefaultCheckBox"));
     EXPECT_EQ(TakeCoreCalls().front(), "device[Hidden Output].IsDefaultDevice = true");
-    EXPECT_EQ(Core("device[Hidden Output].IsDefaultDevice"), "true");
+    EXPECT_EQ(Core("device[Hidden Output].IsDefaultDevice"), "True");
     EXPECT_TRUE(Visible(in("DefaultIcon")));
     // Read once: a later change is not followed.
     Run("core set \"device[Hidden Output].ShowImage\" true");
