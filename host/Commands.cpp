@@ -422,7 +422,8 @@ NAME  an element: its x:Name, or @Text (@"with blanks") for the text or accessib
       #N for the N-th match (@Mute#2), [N] for an item container (PlaybackDevicesPageListView[0]),
       '/' to look inside the element before it (PlaybackDeviceList/MuteCheckBox). Where a text
       matches several elements, the first that takes the command is meant (a control for click).
-      @Text sees only shown elements: tree --all lists collapsed ones too; reach them by x:Name.
+      @Text sees only shown elements: tree --all lists the collapsed ones too; reach one by its
+      x:Name (get AudioOffloadPanel Visibility).
 PATH  a core value or object, beginning with one of
       )" + roots +
            R"(

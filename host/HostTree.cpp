@@ -2,7 +2,9 @@
 
 #include "ElementQuery.h"
 #include "runtime/Box.h"
+#include "xaml/AttachedServices.h"
 #include "xaml/Controls/Image.h"
+#include "xaml/Controls/ItemsControl.h"
 #include "xaml/FrameworkElement.h"
 #include "xaml/Media/Imaging/BitmapSource.h"
 
@@ -60,13 +62,30 @@ void AddRange(std::string& line, const ref<Platform::Object>& e) {
             ")";
 }
 
+// What an item's container shows first: an accessible name or a text, in document order.
+String ContainerText(const ref<Platform::Object>& items, const ref<Platform::Object>& index) {
+    auto control = items.try_as<Windows::UI::Xaml::Controls::ItemsControl>();
+    auto i = index.try_as<Platform::IBox<int32_t>>();
+    auto container = control && i ? control->ContainerFromIndex(i->Value()).try_as<UIElement>() : nullptr;
+    String text;
+    ForEachElement(container, [&](const ref<UIElement>& e, int) {
+        if (!text.IsEmpty() || IsCollapsed(e)) return false;
+        text = Windows::UI::Xaml::Automation::AutomationProperties::GetName(e);
+        if (text.IsEmpty()) text = ShownText(ref<Platform::Object>(e));
+        return text.IsEmpty();
+    });
+    return text;
+}
+
 void AddSelection(std::string& line, const ref<Platform::Object>& e) {
     auto index = ReadProperty(e, L"SelectedIndex");
     if (!index) return;
     line += " SelectedIndex=" + ValueText(*index).ToUtf8();
     auto item = ReadProperty(e, L"SelectedItem");
     if (!item || !*item) return;
-    String text = item->try_as<UIElement>() ? ShownText(*item) : ValueText(*item);
+    // An item of data reads as what its container shows (a device tile by the device's name).
+    String text = item->try_as<UIElement>() ? ShownText(*item) : ContainerText(e, *index);
+    if (text.IsEmpty()) text = ValueText(*item);
     if (!text.IsEmpty()) line += " (" + Quoted(text) + ")";
 }
 

@@ -68,6 +68,15 @@ TEST(HostProgramTest, AnIndexPastTheEndIsOutOfBounds) {
     EXPECT_EQ(lines[2].rfind("error: 0x80070057", 0), 0u) << "a key that is no number is no index: " << lines[2];
 }
 
+TEST(HostProgramTest, TreeShowsASelectedItemOfDataByWhatItsContainerShows) {
+    Result r = RunHost("", "select PlaybackDevicesPageListView 1\ntree PlaybackDevicesPageListView\n"
+                           "select PlaybackDevicesPageListView 0\ntree FormatList\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* line : {"ListView #PlaybackDevicesPageListView SelectedIndex=1 (\"Headphones\")\n",
+                             "ComboBox #FormatList SelectedIndex=1 (\"16 Bit, 48000 Hz (DVD Quality)\")"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
+}
+
 TEST(HostProgramTest, OptionsAreChecked) {
     Result r = RunHost("--help", "");
     EXPECT_EQ(r.status, 0);
