@@ -77,6 +77,24 @@ TEST(HostProgramTest, TreeShowsASelectedItemOfDataByWhatItsContainerShows) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
 }
 
+TEST(HostProgramTest, TraceLinesAndOutputKeepTheirOrderOnOneStream) {
+    // A script file ("in", in the program's folder): reading it flushes nothing, as reading
+    // standard input does.
+    Result r = CvnTest::RunHostProgramOn(
+        "--trace --script in", "core get device[Speakers].Name\nshow \"\"\ncore get device[Speakers].Volume\n", true);
+    EXPECT_EQ(r.status, 0) << r.out;
+    auto lines = CvnTest::Lines(r.out);
+    auto at = [&](const std::string& prefix, size_t from) {
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].rfind(prefix, 0) == 0) return i;
+        return lines.size();
+    };
+    size_t name = at("\"Speakers\"", 0);
+    size_t shown = at("CvnAudioComponent::App::ShowMainPage", name);
+    size_t volume = at("0.6", shown);
+    EXPECT_LT(volume, lines.size()) << "a command's output comes before the next one's trace lines:\n" << r.out;
+}
+
 TEST(HostProgramTest, OptionsAreChecked) {
     Result r = RunHost("--help", "");
     EXPECT_EQ(r.status, 0);
