@@ -16,7 +16,6 @@ using Platform::ref;
 using Platform::String;
 using Windows::UI::Xaml::UIElement;
 using namespace Windows::UI::Xaml::Controls;
-using Windows::UI::Core::Preview::SystemNavigationManagerPreview;
 
 namespace {
 constexpr const wchar_t* kClass = L"CvnAudioComponent::CvnGen5MicBssPage::";
@@ -24,42 +23,31 @@ constexpr const wchar_t* kTick = L"CvnAudioComponent::CvnGen5MicBssPage::EnrollT
 constexpr const wchar_t* kKeep = L"CvnAudioComponent::CvnGen5MicBssPage::OnKeepEnrollButtonClick";
 constexpr const wchar_t* kService = L"CvnAudioComponent::CvnGen5MicBssPage::OnServiceEvent";
 constexpr const wchar_t* kVolume = L"CvnAudioComponent::CvnGen5MicBssPage::OnVolumeEvent";
-
-String Text(const wchar_t* key) {
-    return CvnAudioCore::RMultiLanguage::GetString(key);
-}
-ref<Platform::Object> Caption(const wchar_t* key) {
-    return Platform::box(Text(key));
-}
+constexpr EnrollmentLogLines kLog{
+    .suspending = {L"CvnAudioComponent::CvnGen5MicBssPage::RpcOnSuspending", 520},
+    .suspendingSteps = {523, 527, 531},
+    .resuming = {L"CvnAudioComponent::CvnGen5MicBssPage::RpcOnResuming", 540},
+    .resumingSteps = {543, 547, 551},
+    .closeRequested = {L"CvnAudioComponent::CvnGen5MicBssPage::SystemNavigationManager_CloseRequested", 578},
+    .tickFailed = {kTick, 306},
+    .gen6Chosen = {L"CvnAudioComponent::CvnGen5MicBssPage::OnNavigatedTo", 137},
+};
 // "CvnAudioComponent::CvnGen5MicBssPage::Name line ", the entry line of a handler.
 void LogEntry(const wchar_t* function, int line) {
     Log(L"%s%s %d ", kClass, function, line);
 }
 } // namespace
 
-CvnGen5MicBssPage::CvnGen5MicBssPage() {
+CvnGen5MicBssPage::CvnGen5MicBssPage()
+    : EnrollmentPage(kLog) {
     LogEntry(L"CvnGen5MicBssPage", 58);
     InitializeComponent();
-    auto service = AC()->Service();
-    using Service = CvnAudioCore::Win32Api::RServiceConnection;
-    m_RpcOnSuspendingToken = EventSubscription(
-        service, service->RpcOnSuspending({this, &CvnGen5MicBssPage::RpcOnSuspending}), &Service::RpcOnSuspending);
-    m_RpcOnResumingToken = EventSubscription(service, service->RpcOnResuming({this, &CvnGen5MicBssPage::RpcOnResuming}),
-                                             &Service::RpcOnResuming);
-    m_ServiceChangedToken = EventSubscription(
-        service, service->ServiceChanged({this, &CvnGen5MicBssPage::OnServiceEvent}), &Service::ServiceChanged);
-    auto navigation = SystemNavigationManagerPreview::GetForCurrentView();
-    m_CloseRequestedToken = EventSubscription(
-        navigation, navigation->CloseRequested({this, &CvnGen5MicBssPage::SystemNavigationManager_CloseRequested}),
-        &SystemNavigationManagerPreview::CloseRequested);
+    SubscribeEnrollmentEvents();
 }
 
 void CvnGen5MicBssPage::OnClose() {
     LogEntry(L"~CvnGen5MicBssPage", 82);
-    m_ServiceChangedToken.Remove();
-    m_RpcOnSuspendingToken.Remove();
-    m_RpcOnResumingToken.Remove();
-    m_CloseRequestedToken.Remove();
+    ReleaseEnrollmentEvents();
     m_VolumeEventToken.Remove();
     m_EnrollTimer.CancelTimer();
     setup_.Set({});
@@ -94,9 +82,7 @@ void CvnGen5MicBssPage::ConnectElement(int32_t connectionId, const ref<Platform:
         Store(IntMicPanel, target);
         break;
     case 33:
-        Store(SpeakerTrackingDialog, target);
-        SpeakerTrackingDialog->Opened({this, &CvnGen5MicBssPage::SpeakerTrackingDialog_Opened});
-        SpeakerTrackingDialog->Closed({this, &CvnGen5MicBssPage::SpeakerTrackingDialog_Closed});
+        ConnectEnrollDialog(target);
         break;
     case 34:
         Store(ContentRoot, target);
@@ -225,24 +211,11 @@ ref<CvnGen5MicBssPage::Effect> CvnGen5MicBssPage::CaptureEffect() const {
     return setup_.Get().Effect();
 }
 
-void CvnGen5MicBssPage::WriteState(const EnrollmentSetup& setup, int32_t state) {
-    if (auto effect = setup.Effect()) effect->SpkEnrollState(state);
-}
-
 // The bindings run on Loading: navigation only takes the device and the enrollment's set.
 void CvnGen5MicBssPage::OnNavigatedTo(const ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     LogEntry(L"OnNavigatedTo", 131);
     AD(DeviceParameter(e));
-    setup_.SetDevice(AD());
-    EnrollmentSetup setup = setup_.Get();
-    auto effect = setup.Effect();
-    if (!effect || !effect->IsSpeakerTrackingVisible()) return;
-    setup.gen6 = effect->IsGen6SpkEnroll();
-    if (setup.gen6) LogEntry(L"OnNavigatedTo", 137);
-    setup.codes = EnrollmentCodes::Of(setup.gen6);
-    setup.trainTarget = effect->SpkEnrollTrainTarget();
-    setup.detectTarget = effect->SpkEnrollDetectTarget();
-    setup_.Set(setup);
+    if (!ChooseSetup(AD())) return;
     TakeUriRequest();
 }
 
@@ -275,16 +248,9 @@ void CvnGen5MicBssPage::Page_Loaded(Sender, Routed) {
 void CvnGen5MicBssPage::Page_Unloaded(Sender, Routed) {
     LogEntry(L"Page_Unloaded", 178);
     m_VolumeEventToken.Remove();
-    if (m_EnrollTimer.HasTimer()) {
-        LogEntry(L"Page_Unloaded", 182);
-        auto setup = setup_.Get();
-        m_EnrollTimer.End([&] { WriteState(setup, setup.codes.SpkEnroll_Idle); });
-    }
-    if (DialogFlag::IsOpened()) {
-        if (SpeakerTrackingDialog) SpeakerTrackingDialog->Hide();
-        DialogFlag::Set(false);
+    EndRunOnUnload({L"CvnAudioComponent::CvnGen5MicBssPage::Page_Unloaded", 182});
+    if (HideDialogOnUnload())
         Log(L"%s %d SpeakerTrackingDialog->Hide()", L"CvnAudioComponent::CvnGen5MicBssPage::Page_Unloaded", 190);
-    }
 }
 
 // ---- pop-ups
@@ -370,53 +336,13 @@ void CvnGen5MicBssPage::timerStart() {
     m_Gen6ScoreUpdated = false;
     m_FeatureGeneratingTicks = 0;
     Log(L"%s %d timerStart", L"CvnAudioComponent::CvnGen5MicBssPage::timerStart", 287);
-    m_EnrollTimer.Start(
-        [page = ref<CvnGen5MicBssPage>(this)](const ref<EnrollmentRun::Timer>& timer, uint64_t generation) {
-            page->EnrollTimer_Tick(timer, generation);
-        });
+    StartRun();
 }
 
-void CvnGen5MicBssPage::Post(uint64_t generation, std::function<void()> work) {
-    EnrollmentRun::Post(Dispatcher(), m_EnrollTimer, generation,
-                        [page = ref<CvnGen5MicBssPage>(this), work = std::move(work)] { work(); });
-}
-
-// On a pool thread: touches no element; what the user sees is posted to the UI thread.
-void CvnGen5MicBssPage::EnrollTimer_Tick(const ref<EnrollmentRun::Timer>& timer, uint64_t generation) {
-    auto lock = m_EnrollTimer.Lock();
-    if (!m_EnrollTimer.IsCurrent(generation)) { // a tick of an ended run
-        if (timer) timer->Cancel();
-        return;
-    }
-    auto setup = setup_.Get();
-    try {
-        if (!TickFailure(setup)) return;
-        if (!TickWarning(setup, generation)) return;
-        TickProgress(setup, generation);
-    } catch (const Platform::Exception& e) {
-        Log(L"%s %d failed: 0x%08x", kTick, 306, static_cast<unsigned>(e.HResult()));
-        TickFailed(setup);
-    }
-}
-
-// The core's failure ends the run: the timer stops, the failure shows, the core goes idle.
-bool CvnGen5MicBssPage::TickFailure(const EnrollmentSetup& setup) {
-    if (!m_EnrollFailed) return true;
-    uint64_t end = m_EnrollTimer.EndLocked();
-    Post(end, [this] { ShowEnrollFailure(); });
-    WriteState(setup, setup.codes.SpkEnroll_Idle);
-    return false;
-}
-
-// A core call that failed inside the tick ends the run as the core's failure does.
-void CvnGen5MicBssPage::TickFailed(const EnrollmentSetup& setup) {
-    uint64_t end = m_EnrollTimer.EndLocked();
-    Post(end, [this] { ShowEnrollFailure(); });
-    try {
-        WriteState(setup, setup.codes.SpkEnroll_Idle);
-    } catch (const Platform::Exception&) {
-        // The core refuses even the idle state: nothing is left running on this side.
-    }
+void CvnGen5MicBssPage::Tick(const EnrollmentSetup& setup, uint64_t generation) {
+    if (!TickUnlessFailed(setup)) return;
+    if (!TickWarning(setup, generation)) return;
+    TickProgress(setup, generation);
 }
 
 bool CvnGen5MicBssPage::TickWarning(const EnrollmentSetup& setup, uint64_t generation) {
@@ -547,17 +473,6 @@ void CvnGen5MicBssPage::OnCancelEnrollButtonClick(Sender, Routed) {
     if (m_EnrollTimer.HasTimer()) m_EnrollTimer.End();
 }
 
-void CvnGen5MicBssPage::SpeakerTrackingDialog_Opened(ref<ContentDialog>, ref<ContentDialogOpenedEventArgs>) {
-    DialogFlag::Set(true);
-}
-
-// Every close of the dialog ends the run: nothing of it lands after the idle state.
-void CvnGen5MicBssPage::SpeakerTrackingDialog_Closed(ref<ContentDialog>, ref<ContentDialogClosedEventArgs>) {
-    auto setup = setup_.Get();
-    m_EnrollTimer.End([&] { WriteState(setup, setup.codes.SpkEnroll_Idle); });
-    DialogFlag::Set(false);
-}
-
 // ---- the core's and the window's events (the core's may come on its own thread)
 
 void CvnGen5MicBssPage::OnServiceEvent(String, int32_t command, int32_t) {
@@ -587,17 +502,6 @@ void CvnGen5MicBssPage::OnServiceEvent(String, int32_t command, int32_t) {
     }
 }
 
-void CvnGen5MicBssPage::RpcOnSuspending() {
-    LogEntry(L"RpcOnSuspending", 520);
-    EnrollmentSteps::Pause(setup_.Get(), L"CvnAudioComponent::CvnGen5MicBssPage::RpcOnSuspending", {523, 527, 531});
-}
-
-void CvnGen5MicBssPage::RpcOnResuming() {
-    LogEntry(L"RpcOnResuming", 540);
-    // Also a warning's pause: the step runs again while the pop-up is open.
-    EnrollmentSteps::Resume(setup_.Get(), L"CvnAudioComponent::CvnGen5MicBssPage::RpcOnResuming", {543, 547, 551});
-}
-
 // The volume check: below 0 dB or muted is warning 3. It also leaves the step at none.
 void CvnGen5MicBssPage::OnVolumeEvent(String) {
     LogEntry(L"OnVolumeEvent", 560);
@@ -608,15 +512,6 @@ void CvnGen5MicBssPage::OnVolumeEvent(String) {
     const bool mute = device->Mute();
     Log(L"%s %d db=%f mute=%d", kVolume, 566, static_cast<double>(db), static_cast<int>(mute));
     if (db < 0.0f || mute) m_WarningNumber = 3;
-}
-
-// The window closes: the core goes idle, and the run ends with it.
-void CvnGen5MicBssPage::SystemNavigationManager_CloseRequested(
-    Sender, ref<Windows::UI::Core::Preview::SystemNavigationCloseRequestedPreviewEventArgs>) {
-    auto setup = setup_.Get();
-    m_EnrollTimer.End([&] { WriteState(setup, setup.codes.SpkEnroll_Idle); });
-    m_EnrollStep = 0;
-    Log(L"%s %d SpkEnroll_Idle", L"CvnAudioComponent::CvnGen5MicBssPage::SystemNavigationManager_CloseRequested", 578);
 }
 
 // ---- the factory, with the class's statics

@@ -6,9 +6,7 @@
 #include <atomic>
 
 #include "Pages/Enrollment/EnrollmentCodes.h"
-#include "Pages/Enrollment/EnrollmentDialogFlag.h"
-#include "Pages/Enrollment/EnrollmentRun.h"
-#include "Pages/Enrollment/EnrollmentSetup.h"
+#include "Pages/Enrollment/EnrollmentPage.h"
 #include "Pages/Enrollment/EnrollmentUriRequest.h"
 #include "XamlBindingInfo/DeclaredBindings.h"
 #include "XamlBindingInfo/DevicePageProperties.h"
@@ -42,13 +40,11 @@ struct __ICvnGen5MicBssPageStatics : virtual Platform::Object {
 class CvnGen5MicBssPage final : public ClosablePageBase<CvnGen5MicBssPage>,
                                 public AudioDeviceProperty<CvnGen5MicBssPage>,
                                 public AudioCoreProperty,
-                                public EnrollmentUriRequest {
+                                public EnrollmentUriRequest,
+                                public EnrollmentPage<CvnGen5MicBssPage> {
 public:
     CVN_TYPE("CvnAudioComponent.CvnGen5MicBssPage")
     CvnGen5MicBssPage();
-
-    // True while the enrollment dialog of a page of this class is open.
-    static bool SpeakerTrackingDialogIsOpened() noexcept { return DialogFlag::IsOpened(); }
 
     Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
     GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
@@ -60,14 +56,12 @@ protected:
     void OnClose() override;
 
 private:
-    using DialogFlag = EnrollmentDialogFlag<CvnGen5MicBssPage>;
     using Routed = Platform::ref<Windows::UI::Xaml::RoutedEventArgs>;
     using Sender = Platform::ref<Platform::Object>;
     using Effect = CvnAudioCore::AudioDevice::ApoEffect::RCvnCaptureBssApoEffect;
 
     // The device's beam-forming effect, null without a device or effect.
     Platform::ref<Effect> CaptureEffect() const;
-    static void WriteState(const EnrollmentSetup& setup, int32_t state);
 
     void Page_Loaded(Sender sender, Routed e);
     void Page_Unloaded(Sender sender, Routed e);
@@ -83,36 +77,24 @@ private:
     void OnStartEnrollButtonClick(Sender sender, Routed e);
     void OnCancelEnrollButtonClick(Sender sender, Routed e);
     void OnKeepEnrollButtonClick(Sender sender, Routed e);
-    void SpeakerTrackingDialog_Opened(Platform::ref<Windows::UI::Xaml::Controls::ContentDialog> sender,
-                                      Platform::ref<Windows::UI::Xaml::Controls::ContentDialogOpenedEventArgs> e);
-    void SpeakerTrackingDialog_Closed(Platform::ref<Windows::UI::Xaml::Controls::ContentDialog> sender,
-                                      Platform::ref<Windows::UI::Xaml::Controls::ContentDialogClosedEventArgs> e);
     void ShowDialog();
     void ResetEnrollDialog();
     void timerStart();
-    void EnrollTimer_Tick(const Platform::ref<EnrollmentRun::Timer>& timer, uint64_t generation);
+    void Tick(const EnrollmentSetup& setup, uint64_t generation) override;
     // The tick's steps; false ends the tick.
-    bool TickFailure(const EnrollmentSetup& setup);
     bool TickWarning(const EnrollmentSetup& setup, uint64_t generation);
     void TickProgress(const EnrollmentSetup& setup, uint64_t generation);
-    void TickFailed(const EnrollmentSetup& setup);
-    void Post(uint64_t generation, std::function<void()> work);
     void ShowEnrollWarning(int32_t warning, bool abort);
-    void ShowEnrollFailure();
+    void ShowEnrollFailure() override;
     void ShowFeatureGenerating();
     void UpdateEnrollProgress();
 
     // The core's and the window's events.
-    void OnServiceEvent(Platform::String text, int32_t command, int32_t value);
-    void RpcOnSuspending();
-    void RpcOnResuming();
+    void OnServiceEvent(Platform::String text, int32_t command, int32_t value) override;
     void OnVolumeEvent(Platform::String endpointId);
-    void SystemNavigationManager_CloseRequested(
-        Sender sender, Platform::ref<Windows::UI::Core::Preview::SystemNavigationCloseRequestedPreviewEventArgs> e);
 
     // Named elements.
     Platform::ref<Windows::UI::Xaml::Controls::StackPanel> OnlyAinrPanel, IntMicPanel;
-    Platform::ref<Windows::UI::Xaml::Controls::ContentDialog> SpeakerTrackingDialog;
     Platform::ref<Windows::UI::Xaml::Controls::Grid> ContentRoot, PopupOverlay;
     Platform::ref<Windows::UI::Xaml::Controls::Primitives::Popup> NoiseWarningPopup, SpeechWarningPopup,
         VolumeWarningPopup, UserGuidePopup;
@@ -130,21 +112,16 @@ private:
         FocusModeTrackOffImage, FocusModeTrackOnImage;
     Platform::ref<Windows::UI::Xaml::Controls::ToggleSwitch> TargetSpeakerToggleSwitch;
 
-    EventSubscription m_RpcOnSuspendingToken, m_RpcOnResumingToken, m_ServiceChangedToken, m_CloseRequestedToken;
     EventSubscription m_VolumeEventToken;
 
-    // The enrollment's members; those the tick and the core's events share are atomic.
-    SharedEnrollmentSetup setup_; // the code set, m_IsGen6, m_TrainTarget and m_DetectTarget
-    std::atomic<int32_t> m_EnrollStep{0};
+    // The enrollment's own members; those the tick and the core's events share are atomic.
     std::atomic<int32_t> m_Progress{0};
     std::atomic<int32_t> m_LastPercent{0};
     std::atomic<int32_t> m_WarningNumber{0};
     std::atomic<bool> m_ScoreUpdated{false};
     std::atomic<bool> m_Gen6ScoreUpdated{false};
-    std::atomic<bool> m_EnrollFailed{false};
     std::atomic<int32_t> m_FeatureGeneratingTicks{0};
     bool m_EnableTrackingOnSuccess = false;
-    EnrollmentRun m_EnrollTimer;
 };
 
 class CvnGen5MicBssPage_obj1_BindingsTracking final

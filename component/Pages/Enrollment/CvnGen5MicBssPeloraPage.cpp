@@ -21,7 +21,6 @@ using Windows::UI::Xaml::FrameworkElement;
 using Windows::UI::Xaml::UIElement;
 using Windows::UI::Xaml::Visibility;
 using namespace Windows::UI::Xaml::Controls;
-using Windows::UI::Core::Preview::SystemNavigationManagerPreview;
 
 namespace {
 constexpr const wchar_t* kService = L"CvnAudioComponent::CvnGen5MicBssPeloraPage::OnServiceEvent";
@@ -29,13 +28,15 @@ constexpr const wchar_t* kContinue = L"CvnAudioComponent::CvnGen5MicBssPeloraPag
 constexpr const wchar_t* kSuspending = L"CvnAudioComponent::CvnGen5MicBssPeloraPage::RpcOnSuspending";
 constexpr const wchar_t* kResuming = L"CvnAudioComponent::CvnGen5MicBssPeloraPage::RpcOnResuming";
 constexpr const wchar_t* kTimer = L"CvnAudioComponent::CvnGen5MicBssPeloraPage::timerStart::<lambda_1>::operator ()";
-
-String Text(const wchar_t* key) {
-    return CvnAudioCore::RMultiLanguage::GetString(key);
-}
-ref<Platform::Object> Caption(const wchar_t* key) {
-    return Platform::box(Text(key));
-}
+constexpr EnrollmentLogLines kLog{
+    .suspending = {kSuspending, 623},
+    .suspendingSteps = {627, 632, 637},
+    .resuming = {kResuming, 652},
+    .resumingSteps = {656, 661, 666},
+    .closeRequested = {L"CvnAudioComponent::CvnGen5MicBssPeloraPage::SystemNavigationManager_CloseRequested", 647},
+    .tickFailed = {kTimer, 131},
+    .gen6Chosen = {L"CvnAudioComponent::CvnGen5MicBssPeloraPage::OnNavigatedTo", 288},
+};
 void Show(const ref<UIElement>& element, bool shown) {
     if (element) element->Visibility(shown ? Visibility::Visible : Visibility::Collapsed);
 }
@@ -55,31 +56,16 @@ ref<Windows::UI::Xaml::Media::Animation::Storyboard> Flashing(const ref<Platform
 }
 } // namespace
 
-CvnGen5MicBssPeloraPage::CvnGen5MicBssPeloraPage() {
+CvnGen5MicBssPeloraPage::CvnGen5MicBssPeloraPage()
+    : EnrollmentPage(kLog) {
     Log(L"CvnAudioComponent::CvnGen5MicBssPeloraPage::CvnGen5MicBssPeloraPage 245 ");
     InitializeComponent();
-    auto service = AC()->Service();
-    using Service = CvnAudioCore::Win32Api::RServiceConnection;
-    m_RpcOnSuspendingToken =
-        EventSubscription(service, service->RpcOnSuspending({this, &CvnGen5MicBssPeloraPage::RpcOnSuspending}),
-                          &Service::RpcOnSuspending);
-    m_RpcOnResumingToken = EventSubscription(
-        service, service->RpcOnResuming({this, &CvnGen5MicBssPeloraPage::RpcOnResuming}), &Service::RpcOnResuming);
-    m_ServiceChangedToken = EventSubscription(
-        service, service->ServiceChanged({this, &CvnGen5MicBssPeloraPage::OnServiceEvent}), &Service::ServiceChanged);
-    auto navigation = SystemNavigationManagerPreview::GetForCurrentView();
-    m_CloseRequestedToken = EventSubscription(
-        navigation,
-        navigation->CloseRequested({this, &CvnGen5MicBssPeloraPage::SystemNavigationManager_CloseRequested}),
-        &SystemNavigationManagerPreview::CloseRequested);
+    SubscribeEnrollmentEvents();
 }
 
 void CvnGen5MicBssPeloraPage::OnClose() {
     Log(L"CvnAudioComponent::CvnGen5MicBssPeloraPage::~CvnGen5MicBssPeloraPage 259 ");
-    m_ServiceChangedToken.Remove();
-    m_RpcOnSuspendingToken.Remove();
-    m_RpcOnResumingToken.Remove();
-    m_CloseRequestedToken.Remove();
+    ReleaseEnrollmentEvents();
     m_EnrollTimer.CancelTimer();
     setup_.Set({});
     ReleaseDevice();
@@ -111,9 +97,7 @@ void CvnGen5MicBssPeloraPage::ConnectElement(int32_t connectionId, const ref<Pla
         break;
     }
     case 5:
-        Store(SpeakerTrackingDialog, target);
-        SpeakerTrackingDialog->Opened({this, &CvnGen5MicBssPeloraPage::SpeakerTrackingDialog_Opened});
-        SpeakerTrackingDialog->Closed({this, &CvnGen5MicBssPeloraPage::SpeakerTrackingDialog_Closed});
+        ConnectEnrollDialog(target);
         break;
     case 6:
         Store(ContentRoot, target);
@@ -237,24 +221,11 @@ void CvnGen5MicBssPeloraPage::OnUnloadObject(const ref<Windows::UI::Xaml::Depend
     }
 }
 
-void CvnGen5MicBssPeloraPage::WriteState(const EnrollmentSetup& setup, int32_t state) {
-    if (auto effect = setup.Effect()) effect->SpkEnrollState(state);
-}
-
 // A parameter that is no device leaves AD empty; without speaker tracking nothing more is chosen.
 void CvnGen5MicBssPeloraPage::OnNavigatedTo(const ref<Windows::UI::Xaml::Navigation::NavigationEventArgs>& e) {
     Log(L"CvnAudioComponent::CvnGen5MicBssPeloraPage::OnNavigatedTo 279 ");
     AD(e ? e->Parameter().try_as<CvnAudioCore::AudioDevice::RAudioDevice>() : nullptr);
-    setup_.SetDevice(AD());
-    EnrollmentSetup setup = setup_.Get();
-    auto effect = setup.Effect();
-    if (!effect || !effect->IsSpeakerTrackingVisible()) return;
-    setup.gen6 = effect->IsGen6SpkEnroll();
-    if (setup.gen6) Log(L"CvnAudioComponent::CvnGen5MicBssPeloraPage::OnNavigatedTo 288 ");
-    setup.codes = EnrollmentCodes::Of(setup.gen6);
-    setup.trainTarget = effect->SpkEnrollTrainTarget();
-    setup.detectTarget = effect->SpkEnrollDetectTarget();
-    setup_.Set(setup);
+    if (!ChooseSetup(AD())) return;
     UpdateBindings();
     TakeUriRequest();
 }
@@ -275,15 +246,8 @@ void CvnGen5MicBssPeloraPage::Page_Loaded(Sender, Routed) {
 
 void CvnGen5MicBssPeloraPage::Page_Unloaded(Sender, Routed) {
     Log(L"CvnAudioComponent::CvnGen5MicBssPeloraPage::Page_Unloaded 674 ");
-    if (m_EnrollTimer.HasTimer()) {
-        Log(L"CvnAudioComponent::CvnGen5MicBssPeloraPage::Page_Unloaded 677 ");
-        auto setup = setup_.Get();
-        m_EnrollTimer.End([&] { WriteState(setup, setup.codes.SpkEnroll_Idle); });
-    }
-    if (DialogFlag::IsOpened()) {
-        if (SpeakerTrackingDialog) SpeakerTrackingDialog->Hide();
-        DialogFlag::Set(false);
-    }
+    EndRunOnUnload({L"CvnAudioComponent::CvnGen5MicBssPeloraPage::Page_Unloaded", 677});
+    HideDialogOnUnload();
 }
 
 // ---- the dialog
@@ -296,17 +260,6 @@ void CvnGen5MicBssPeloraPage::ShowEnrollDialog() {
 
 void CvnGen5MicBssPeloraPage::OnOpenEnrollDialogButtonClick(Sender, Routed) {
     ShowEnrollDialog();
-}
-
-void CvnGen5MicBssPeloraPage::SpeakerTrackingDialog_Opened(ref<ContentDialog>, ref<ContentDialogOpenedEventArgs>) {
-    DialogFlag::Set(true);
-}
-
-// Every close of the dialog ends the run: nothing of it lands after the idle state.
-void CvnGen5MicBssPeloraPage::SpeakerTrackingDialog_Closed(ref<ContentDialog>, ref<ContentDialogClosedEventArgs>) {
-    auto setup = setup_.Get();
-    m_EnrollTimer.End([&] { WriteState(setup, setup.codes.SpkEnroll_Idle); });
-    DialogFlag::Set(false);
 }
 
 void CvnGen5MicBssPeloraPage::OnCancelEnrollButtonClick(Sender, Routed) {
@@ -388,47 +341,11 @@ void CvnGen5MicBssPeloraPage::timerStart() {
     m_NoiseTooLoud = false;
     m_Gen6ScoreUpdated = false;
     m_FeatureGeneratingTicks = 0;
-    m_EnrollTimer.Start(
-        [page = ref<CvnGen5MicBssPeloraPage>(this)](const ref<EnrollmentRun::Timer>& timer, uint64_t generation) {
-            page->EnrollTimer_Tick(timer, generation);
-        });
-}
-
-void CvnGen5MicBssPeloraPage::Post(uint64_t generation, std::function<void()> work) {
-    EnrollmentRun::Post(Dispatcher(), m_EnrollTimer, generation,
-                        [page = ref<CvnGen5MicBssPeloraPage>(this), work = std::move(work)] { work(); });
-}
-
-// On a pool thread: touches no element; what the user sees is posted to the UI thread.
-void CvnGen5MicBssPeloraPage::EnrollTimer_Tick(const ref<EnrollmentRun::Timer>& timer, uint64_t generation) {
-    auto lock = m_EnrollTimer.Lock();
-    if (!m_EnrollTimer.IsCurrent(generation)) { // a tick of an ended run
-        if (timer) timer->Cancel();
-        return;
-    }
-    auto setup = setup_.Get();
-    try {
-        Tick(setup, generation);
-    } catch (const Platform::Exception& e) {
-        // A failing core call ends the run as the core's failure does.
-        Log(L"%s %d failed: 0x%08x", kTimer, 131, static_cast<unsigned>(e.HResult()));
-        uint64_t end = m_EnrollTimer.EndLocked();
-        Post(end, [this] { ShowEnrollFailure(); });
-        try {
-            WriteState(setup, setup.codes.SpkEnroll_Idle);
-        } catch (const Platform::Exception&) {
-            // The core refuses even the idle state: nothing is left running on this side.
-        }
-    }
+    StartRun();
 }
 
 void CvnGen5MicBssPeloraPage::Tick(const EnrollmentSetup& setup, uint64_t generation) {
-    if (m_EnrollFailed) {
-        uint64_t end = m_EnrollTimer.EndLocked();
-        Post(end, [this] { ShowEnrollFailure(); });
-        WriteState(setup, setup.codes.SpkEnroll_Idle);
-        return;
-    }
+    if (!TickUnlessFailed(setup)) return;
     // Noise abandons the run: nothing of this tick goes on after it.
     if (m_NoiseTooLoud && !m_ScoreUpdated) {
         m_NoiseTooLoud = false;
@@ -615,26 +532,6 @@ void CvnGen5MicBssPeloraPage::OnServiceEvent(String, int32_t command, int32_t) {
     default:
         break; // the speech-too-quiet notification included
     }
-}
-
-void CvnGen5MicBssPeloraPage::RpcOnSuspending() {
-    Log(L"CvnAudioComponent::CvnGen5MicBssPeloraPage::RpcOnSuspending 623 ");
-    EnrollmentSteps::Pause(setup_.Get(), kSuspending, {627, 632, 637});
-}
-
-void CvnGen5MicBssPeloraPage::RpcOnResuming() {
-    Log(L"CvnAudioComponent::CvnGen5MicBssPeloraPage::RpcOnResuming 652 ");
-    EnrollmentSteps::Resume(setup_.Get(), kResuming, {656, 661, 666});
-}
-
-// The window closes: the core goes idle, and the run ends with it.
-void CvnGen5MicBssPeloraPage::SystemNavigationManager_CloseRequested(
-    Sender, ref<Windows::UI::Core::Preview::SystemNavigationCloseRequestedPreviewEventArgs>) {
-    auto setup = setup_.Get();
-    m_EnrollTimer.End([&] { WriteState(setup, setup.codes.SpkEnroll_Idle); });
-    m_EnrollStep = 0;
-    Log(L"%s %d SpkEnroll_Idle", L"CvnAudioComponent::CvnGen5MicBssPeloraPage::SystemNavigationManager_CloseRequested",
-        647);
 }
 
 } // namespace CvnAudioComponent

@@ -6,9 +6,7 @@
 #include <atomic>
 
 #include "Pages/Enrollment/EnrollmentCodes.h"
-#include "Pages/Enrollment/EnrollmentDialogFlag.h"
-#include "Pages/Enrollment/EnrollmentRun.h"
-#include "Pages/Enrollment/EnrollmentSetup.h"
+#include "Pages/Enrollment/EnrollmentPage.h"
 #include "Pages/Enrollment/EnrollmentUriRequest.h"
 #include "XamlBindingInfo/DeclaredBindings.h"
 #include "XamlBindingInfo/DevicePageProperties.h"
@@ -31,13 +29,11 @@ namespace CvnAudioComponent {
 class CvnGen5MicBssPeloraPage final : public ClosablePageBase<CvnGen5MicBssPeloraPage>,
                                       public AudioDeviceProperty<CvnGen5MicBssPeloraPage>,
                                       public AudioCoreProperty,
-                                      public EnrollmentUriRequest {
+                                      public EnrollmentUriRequest,
+                                      public EnrollmentPage<CvnGen5MicBssPeloraPage> {
 public:
     CVN_TYPE("CvnAudioComponent.CvnGen5MicBssPeloraPage")
     CvnGen5MicBssPeloraPage();
-
-    // True while this class's enrollment dialog is open; read by this page only.
-    static bool SpeakerTrackingDialogIsOpened() noexcept { return DialogFlag::IsOpened(); }
 
     Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
     GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
@@ -49,18 +45,11 @@ protected:
     void OnClose() override;
 
 private:
-    using DialogFlag = EnrollmentDialogFlag<CvnGen5MicBssPeloraPage>;
     using Routed = Platform::ref<Windows::UI::Xaml::RoutedEventArgs>;
     using Sender = Platform::ref<Platform::Object>;
 
-    static void WriteState(const EnrollmentSetup& setup, int32_t state);
-
     void Page_Loaded(Sender sender, Routed e);
     void Page_Unloaded(Sender sender, Routed e);
-    void SpeakerTrackingDialog_Opened(Platform::ref<Windows::UI::Xaml::Controls::ContentDialog> sender,
-                                      Platform::ref<Windows::UI::Xaml::Controls::ContentDialogOpenedEventArgs> e);
-    void SpeakerTrackingDialog_Closed(Platform::ref<Windows::UI::Xaml::Controls::ContentDialog> sender,
-                                      Platform::ref<Windows::UI::Xaml::Controls::ContentDialogClosedEventArgs> e);
     void ShowEnrollDialog();
     void OnOpenEnrollDialogButtonClick(Sender sender, Routed e);
     void OnCancelEnrollButtonClick(Sender sender, Routed e);
@@ -72,10 +61,8 @@ private:
     void ShowStep(int step);
     void OnStartEnrollButtonClick(Sender sender, Routed e);
     void timerStart();
-    void EnrollTimer_Tick(const Platform::ref<EnrollmentRun::Timer>& timer, uint64_t generation);
-    void Tick(const EnrollmentSetup& setup, uint64_t generation);
-    void Post(uint64_t generation, std::function<void()> work);
-    void ShowEnrollFailure();
+    void Tick(const EnrollmentSetup& setup, uint64_t generation) override;
+    void ShowEnrollFailure() override;
     void ShowNoiseWarning();
     void UpdateEnrollProgress();
     void CheckNoSpeaking();
@@ -91,15 +78,10 @@ private:
     void FlashingElement_Loaded(Sender sender, Routed e);
     void FlashingElement_Unloaded(Sender sender, Routed e);
 
-    // The core's and the window's events.
-    void OnServiceEvent(Platform::String text, int32_t command, int32_t value);
-    void RpcOnSuspending();
-    void RpcOnResuming();
-    void SystemNavigationManager_CloseRequested(
-        Sender sender, Platform::ref<Windows::UI::Core::Preview::SystemNavigationCloseRequestedPreviewEventArgs> e);
+    // The core's notifications.
+    void OnServiceEvent(Platform::String text, int32_t command, int32_t value) override;
 
     // Named elements.
-    Platform::ref<Windows::UI::Xaml::Controls::ContentDialog> SpeakerTrackingDialog;
     Platform::ref<Windows::UI::Xaml::Controls::Grid> ContentRoot, PopupOverlay;
     Platform::ref<Windows::UI::Xaml::Controls::Primitives::Popup> micMutedWarningPopup, noSpeakingWarningPopup,
         noiseWarningPopup;
@@ -115,19 +97,13 @@ private:
     Platform::ref<Windows::UI::Xaml::Controls::Button> OpenEnrollDialogButton, UniOpenEnrollDialogButton,
         TseOpenEnrollDialogButton;
 
-    EventSubscription m_ServiceChangedToken, m_RpcOnSuspendingToken, m_RpcOnResumingToken, m_CloseRequestedToken;
-
-    // The run's members; those the tick and the core's events share are atomic.
-    SharedEnrollmentSetup setup_; // the code set, m_IsGen6, m_TrainTarget and m_DetectTarget
-    std::atomic<int32_t> m_EnrollStep{0};
+    // The run's own members; those the tick and the core's events share are atomic.
     std::atomic<int32_t> m_LastPercent{0};
     std::atomic<int32_t> m_NoProgressTicks{0};
     std::atomic<int32_t> m_FeatureGeneratingTicks{0};
     std::atomic<bool> m_ScoreUpdated{false};
     std::atomic<bool> m_NoiseTooLoud{false};
     std::atomic<bool> m_Gen6ScoreUpdated{false};
-    std::atomic<bool> m_EnrollFailed{false};
-    EnrollmentRun m_EnrollTimer;
 };
 
 class CvnGen5MicBssPeloraPage_obj1_BindingsTracking final
