@@ -7,11 +7,8 @@
 
 #include "Pages/Enrollment/EnrollmentCodes.h"
 #include "Pages/Enrollment/EnrollmentPage.h"
-#include "Pages/Enrollment/EnrollmentUriRequest.h"
 #include "XamlBindingInfo/DeclaredBindings.h"
-#include "XamlBindingInfo/DevicePageProperties.h"
 #include "XamlBindingInfo/EventSubscription.h"
-#include "XamlBindingInfo/PageBase.h"
 #include "xaml/Controls/Button.h"
 #include "xaml/Controls/CheckBox.h"
 #include "xaml/Controls/ContentDialog.h"
@@ -24,7 +21,6 @@
 #include "xaml/Controls/ToggleSwitch.h"
 #include "xaml/Documents/TextElements.h"
 #include "xaml/Input/InputEventArgs.h"
-#include "appmodel/SystemNavigationManagerPreview.h"
 
 namespace CvnAudioComponent {
 
@@ -37,11 +33,7 @@ struct __ICvnGen5MicBssPageStatics : virtual Platform::Object {
     virtual bool SpeakerTrackingDialogIsOpened() = 0;
 };
 
-class CvnGen5MicBssPage final : public ClosablePageBase<CvnGen5MicBssPage>,
-                                public AudioDeviceProperty<CvnGen5MicBssPage>,
-                                public AudioCoreProperty,
-                                public EnrollmentUriRequest,
-                                public EnrollmentPage<CvnGen5MicBssPage> {
+class CvnGen5MicBssPage final : public EnrollmentPage<CvnGen5MicBssPage> {
 public:
     CVN_TYPE("CvnAudioComponent.CvnGen5MicBssPage")
     CvnGen5MicBssPage();
@@ -56,8 +48,6 @@ protected:
     void OnClose() override;
 
 private:
-    using Routed = Platform::ref<Windows::UI::Xaml::RoutedEventArgs>;
-    using Sender = Platform::ref<Platform::Object>;
     using Effect = CvnAudioCore::AudioDevice::ApoEffect::RCvnCaptureBssApoEffect;
 
     // The device's beam-forming effect, null without a device or effect.

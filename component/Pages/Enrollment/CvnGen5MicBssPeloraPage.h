@@ -7,12 +7,7 @@
 
 #include "Pages/Enrollment/EnrollmentCodes.h"
 #include "Pages/Enrollment/EnrollmentPage.h"
-#include "Pages/Enrollment/EnrollmentUriRequest.h"
 #include "XamlBindingInfo/DeclaredBindings.h"
-#include "XamlBindingInfo/DevicePageProperties.h"
-#include "XamlBindingInfo/EventSubscription.h"
-#include "XamlBindingInfo/PageBase.h"
-#include "appmodel/SystemNavigationManagerPreview.h"
 #include "xaml/Controls/Button.h"
 #include "xaml/Controls/CheckBox.h"
 #include "xaml/Controls/ContentDialog.h"
@@ -26,11 +21,7 @@
 
 namespace CvnAudioComponent {
 
-class CvnGen5MicBssPeloraPage final : public ClosablePageBase<CvnGen5MicBssPeloraPage>,
-                                      public AudioDeviceProperty<CvnGen5MicBssPeloraPage>,
-                                      public AudioCoreProperty,
-                                      public EnrollmentUriRequest,
-                                      public EnrollmentPage<CvnGen5MicBssPeloraPage> {
+class CvnGen5MicBssPeloraPage final : public EnrollmentPage<CvnGen5MicBssPeloraPage> {
 public:
     CVN_TYPE("CvnAudioComponent.CvnGen5MicBssPeloraPage")
     CvnGen5MicBssPeloraPage();
@@ -45,9 +36,6 @@ protected:
     void OnClose() override;
 
 private:
-    using Routed = Platform::ref<Windows::UI::Xaml::RoutedEventArgs>;
-    using Sender = Platform::ref<Platform::Object>;
-
     void Page_Loaded(Sender sender, Routed e);
     void Page_Unloaded(Sender sender, Routed e);
     void ShowEnrollDialog();

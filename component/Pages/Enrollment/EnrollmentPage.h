@@ -1,11 +1,11 @@
 #pragma once
-// What the voice-enrollment pages share: the enrollment's set and its run, the core's and the
-// window's events with the handlers that are alike on every page, the enrollment dialog with its
-// open flag, and the frame of the run's tick. Page is the page class; it answers the run's own
-// work and names its log lines:
+// The base of the voice-enrollment pages (closable, with AD and AC, taking a launch's request
+// for the dialog): the enrollment's set and its run, the core's and the window's events with the
+// handlers that are alike on every page, the enrollment dialog with its open flag, and the frame
+// of the run's tick. Page is the page class; it answers the run's own work and names its log
+// lines:
 //
-//     class CvnGen5MicBssPage final : public ClosablePageBase<CvnGen5MicBssPage>, ...,
-//                                     public EnrollmentPage<CvnGen5MicBssPage> {
+//     class CvnGen5MicBssPage final : public EnrollmentPage<CvnGen5MicBssPage> {
 //         CvnGen5MicBssPage() : EnrollmentPage(kLog) { InitializeComponent(); SubscribeEnrollmentEvents(); }
 //         void OnClose() override { ReleaseEnrollmentEvents(); ... }
 //         void Tick(const EnrollmentSetup& setup, uint64_t generation) override;  // under the run's lock
@@ -25,7 +25,10 @@
 #include "Pages/Enrollment/EnrollmentRun.h"
 #include "Pages/Enrollment/EnrollmentSetup.h"
 #include "Pages/Enrollment/EnrollmentSteps.h"
+#include "Pages/Enrollment/EnrollmentUriRequest.h"
+#include "XamlBindingInfo/DevicePageProperties.h"
 #include "XamlBindingInfo/EventSubscription.h"
+#include "XamlBindingInfo/PageBase.h"
 #include "appmodel/SystemNavigationManagerPreview.h"
 #include "runtime/Box.h"
 #include "runtime/Exception.h"
@@ -52,17 +55,22 @@ struct EnrollmentLogLines {
     EnrollmentLogLine gen6Chosen;     // "%s %d ", navigation chose the Gen6 code set
 };
 
-template <class Page> class EnrollmentPage {
+template <class Page>
+class EnrollmentPage : public ClosablePageBase<Page>,
+                       public AudioDeviceProperty<Page>,
+                       public AudioCoreProperty,
+                       public EnrollmentUriRequest {
 public:
     // True while the enrollment dialog of a page of this class is open.
     static bool SpeakerTrackingDialogIsOpened() noexcept { return DialogFlag::IsOpened(); }
 
 protected:
     using DialogFlag = EnrollmentDialogFlag<Page>;
+    using Routed = Platform::ref<Windows::UI::Xaml::RoutedEventArgs>;
+    using Sender = Platform::ref<Platform::Object>;
 
     explicit EnrollmentPage(const EnrollmentLogLines& log)
         : log_(log) {}
-    ~EnrollmentPage() = default;
 
     // The run's own work in a tick, on a pool thread under the run's lock.
     virtual void Tick(const EnrollmentSetup& setup, uint64_t generation) = 0;
@@ -81,7 +89,7 @@ protected:
     // The construction's subscriptions: the service's suspend, resume and notifications, then the
     // window's close request.
     void SubscribeEnrollmentEvents() {
-        auto service = self()->AC()->Service();
+        auto service = this->AC()->Service();
         using Service = CvnAudioCore::Win32Api::RServiceConnection;
         m_RpcOnSuspendingToken = EventSubscription(
             service, service->RpcOnSuspending({self(), &EnrollmentPage::RpcOnSuspending}), &Service::RpcOnSuspending);
@@ -147,7 +155,7 @@ protected:
     }
     // Work for the UI thread that runs only while the run of generation is current.
     void Post(uint64_t generation, std::function<void()> work) {
-        EnrollmentRun::Post(self()->Dispatcher(), m_EnrollTimer, generation,
+        EnrollmentRun::Post(this->Dispatcher(), m_EnrollTimer, generation,
                             [page = Platform::ref<Page>(self()), work = std::move(work)] { work(); });
     }
     // The core's failure ends the run from the tick: the timer stops, the failure shows, the core
