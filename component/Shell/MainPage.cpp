@@ -4,9 +4,9 @@
 #include "App/Log.h"
 #include "CvnAudioCore/Common/RUniqueDispatcher.h"
 #include "CvnAudioCore/RAudioCore.h"
+#include "Shell/MainPageEvents.h"
 #include "XamlBindingInfo/PageNavigation.h"
 #include "appmodel/ApplicationView.h"
-#include "appmodel/ResourceManager.h"
 #include "xaml/Application.h"
 #include "xaml/CoreDispatcher.h"
 #include "xaml/ResourceDictionary.h"
@@ -168,18 +168,8 @@ void MainPage::OnNavigatedTo(const ref<NavigationEventArgs>& e) {
     auto parameter = e ? e->Parameter() : nullptr;
     String request = parameter ? Platform::unbox<String>(parameter) : String();
 
-    auto qualifiers =
-        Windows::ApplicationModel::Resources::Core::ResourceManager::Current()->DefaultContext()->QualifierValues();
-    qualifierChanged_ = EventSubscription(
-        qualifiers,
-        qualifiers->MapChanged(Windows::Foundation::Collections::MapChangedEventHandler<String, String>(
-            this, &MainPage::OnQualifierValuesChanged)),
-        &IObservableMap<String, String>::MapChanged);
-    auto devices = AC()->MMPlatform()->DeviceChangedEventWrapper();
-    deviceChanged_ = EventSubscription(devices,
-                                       devices->DeviceChanged(CvnAudioCore::WASAPI::MMAudioDeviceChangedHandler(
-                                           this, &MainPage::UpdateDeviceListView)),
-                                       &CvnAudioCore::WASAPI::MMDeviceChangedEventWrapper::DeviceChanged);
+    qualifierChanged_ = MainPageEvents::QualifierValuesChanged({this, &MainPage::OnQualifierValuesChanged});
+    deviceChanged_ = MainPageEvents::DeviceChanged(AC(), {this, &MainPage::UpdateDeviceListView});
 
     if (MainPageListView->Items()->Size() >= 1) MainPageListView->SelectedIndex(0);
     sPendingPageName = request;

@@ -3,9 +3,9 @@
 #include "App/ActivatableClass.h"
 #include "CvnAudioCore/Common/RUniqueDispatcher.h"
 #include "CvnAudioCore/RAudioCore.h"
+#include "Shell/MainPageEvents.h"
 #include "XamlBindingInfo/PageNavigation.h"
 #include "appmodel/ApplicationView.h"
-#include "appmodel/ResourceManager.h"
 #include "xaml/Application.h"
 #include "xaml/CoreDispatcher.h"
 #include "xaml/ResourceDictionary.h"
@@ -215,18 +215,8 @@ void UlvMainPage::OnLayoutMetricsChanged(ref<CoreApplicationViewTitleBar> sender
 }
 
 void UlvMainPage::OnNavigatedTo(const ref<NavigationEventArgs>&) {
-    auto qualifiers =
-        Windows::ApplicationModel::Resources::Core::ResourceManager::Current()->DefaultContext()->QualifierValues();
-    qualifierChanged_ = EventSubscription(
-        qualifiers,
-        qualifiers->MapChanged(Windows::Foundation::Collections::MapChangedEventHandler<String, String>(
-            this, &UlvMainPage::OnQualifierValuesChanged)),
-        &IObservableMap<String, String>::MapChanged);
-    auto devices = AC()->MMPlatform()->DeviceChangedEventWrapper();
-    deviceChanged_ = EventSubscription(
-        devices,
-        devices->DeviceChanged(CvnAudioCore::WASAPI::MMAudioDeviceChangedHandler(this, &UlvMainPage::OnDeviceChanged)),
-        &CvnAudioCore::WASAPI::MMDeviceChangedEventWrapper::DeviceChanged);
+    qualifierChanged_ = MainPageEvents::QualifierValuesChanged({this, &UlvMainPage::OnQualifierValuesChanged});
+    deviceChanged_ = MainPageEvents::DeviceChanged(AC(), {this, &UlvMainPage::OnDeviceChanged});
     auto jacks = AC()->JackInfo();
     jackInfoChanged_ = EventSubscription(
         jacks,
