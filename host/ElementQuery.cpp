@@ -404,9 +404,36 @@ ref<UIElement> FindShownElement(const ref<UIElement>& windowRoot, const std::str
     throw *first;
 }
 
+namespace {
+// An element that shows the address's text and would take the command, but that a person cannot
+// see (it, or a panel around it, is collapsed).
+ref<UIElement> UnshownTaker(const ref<UIElement>& windowRoot, const std::string& address, const Takes& takes) {
+    auto parts = ParseAddress(address);
+    if (!parts.back().byText) return nullptr;
+    auto roots = ShownRoots(windowRoot);
+    if (auto dialog = DialogRoot()) roots.push_back(dialog);
+    ref<UIElement> found;
+    for (auto& root : roots)
+        ForEachElement(root, [&](const ref<UIElement>& e, int) {
+            if (!found && Matches(e, parts.back()) && takes(e) && !IsShown(e)) found = e;
+            return !found;
+        });
+    return found;
+}
+
+std::string Label(const ref<UIElement>& e) {
+    std::string label = TypeLabel(*e).ToUtf8();
+    auto fe = e.try_as<Windows::UI::Xaml::FrameworkElement>();
+    if (fe && !fe->Name().IsEmpty()) label += " #" + fe->Name().ToUtf8();
+    return label;
+}
+} // namespace
+
 std::string NotTaken(const ref<UIElement>& windowRoot, const std::string& address, const ref<UIElement>& element,
                      const Takes& takes, const std::string& why) {
     std::string text = address + " is a " + TypeLabel(*element).ToUtf8() + why;
+    if (auto unshown = UnshownTaker(windowRoot, address, takes))
+        return text + "; the " + Label(unshown) + " that shows it is not shown (tree --all shows it)";
     // The nearest shown element that takes it: below the parent or the grandparent, at most two
     // levels further down than the element itself.
     ref<UIElement> near;
@@ -420,10 +447,9 @@ std::string NotTaken(const ref<UIElement>& windowRoot, const std::string& addres
     }
     if (!near) return text;
     // Named as a person would address it, when that address finds it.
-    std::string label = TypeLabel(*near).ToUtf8();
+    std::string label = Label(near);
     auto fe = near.try_as<Windows::UI::Xaml::FrameworkElement>();
     std::string name = fe ? fe->Name().ToUtf8() : std::string();
-    if (!name.empty()) label += " #" + name;
     std::vector<std::string> addresses;
     for (String shown : {Windows::UI::Xaml::Automation::AutomationProperties::GetName(near), ShownText(near)})
         if (!shown.IsEmpty() && shown.View().find(L'"') == std::wstring_view::npos)

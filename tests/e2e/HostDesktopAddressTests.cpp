@@ -22,12 +22,14 @@ TEST(HostDesktopAddressTest, ATextShownByACaptionAndAControlNamesTheControlThatT
 TEST(HostDesktopAddressTest, ACommandThatCannotApplySaysWhatItFoundAndWhatNearItWould) {
     struct Case {
         const char* command;
-        const char* error; // the whole line
+        const char* error;         // the whole line
+        const char* scenario = ""; // the desktop
     };
     const Case cases[] = {
         {"get @\"Speakers\" IsChecked",
-         "error: @\"Speakers\" is a TextBlock, which has no property IsChecked; did you mean @\"Mute Speakers\" "
-         "(CheckBox #MuteCheckBox)?"},
+         // The audio-offload choice, collapsed on the desktop, is named so that it can be read.
+         "error: @\"Speakers\" is a TextBlock, which has no property IsChecked; the RadioButton "
+         "#AudioOffloadSpeaker that shows it is not shown (tree --all shows it)"},
         {"check @\"Microphone\"",
          "error: @\"Microphone\" is a TextBlock, not a toggle button; did you mean @\"Mute Microphone\" (CheckBox "
          "#MuteCheckBox)?"},
@@ -36,13 +38,20 @@ TEST(HostDesktopAddressTest, ACommandThatCannotApplySaysWhatItFoundAndWhatNearIt
          "Headphones\" (CheckBox #MuteCheckBox)?"},
         {"set RestoreAllText 3",
          "error: RestoreAllText is a TextBlock: set takes a slider or a text box"}, // nothing near it takes it
+        // The laptop's microphone has no boost switch to show: the caption is all a person sees.
+        {"select RecordingDevicesPageListView 0\ntoggle @\"Microphone Boost\"",
+         "error: @\"Microphone Boost\" is a TextBlock, not a toggle switch or a toggle button; the ToggleSwitch that "
+         "shows it is not shown (tree --all shows it)",
+         "--scenario laptop"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        auto r = RunHostProgram("", std::string(c.command) + "\ncore calls\n");
+        auto r = RunHostProgram(c.scenario, std::string(c.command) + "\ncore calls\n");
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(Lines(r.err), std::vector<std::string>{c.error});
-        EXPECT_EQ(r.out.find(" = "), std::string::npos) << "nothing was written: " << r.out;
+        for (auto& call : Lines(r.out)) // the selection of the device is all that was written
+            EXPECT_TRUE(call.find(" = ") == std::string::npos || call == "device[Microphone Array].IsSelected = true")
+                << call;
     }
 }
 
