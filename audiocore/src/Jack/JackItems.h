@@ -29,7 +29,18 @@ public:
             auto items = RtskItemsVector_.Peek()->GetMany();
             for (size_t i = 0; i < items.size(); ++i)
                 items[i].as<RRtskItemImpl>()->IsSelected_.Force(static_cast<int32_t>(i) == v);
+            FollowCurrentRtskItem();
         });
+        RtskItemsVector_.OnChanged([this](const auto&) { FollowCurrentRtskItem(); });
+        CurrentRtskItem_.Managed();
+    }
+
+    // The choice at the current index, null when there is none there.
+    void FollowCurrentRtskItem() {
+        auto items = RtskItemsVector_.Peek();
+        int32_t index = nCurrentRtskItemSelectedIndex_.Peek();
+        CurrentRtskItem_.Force(items && index >= 0 && static_cast<uint32_t>(index) < items->Size() ? items->GetAt(index)
+                                                                                                   : nullptr);
     }
 
     // The scenario's name for the jack, its key in JackItemMap and its panel; fixed once loaded.

@@ -3,8 +3,14 @@
 namespace CvnAudioCore::Jack {
 
 namespace {
-// An unplugged jack's icon is drawn faint.
+// An unplugged jack's icon is drawn faint; on a picture of its own, fainter still.
 constexpr double kUnpluggedOpacity = 0.4;
+constexpr double kUnpluggedOpacityLow = 0.2;
+
+void ShowPlugged(RJackItemImpl& jack, bool plugged) {
+    jack.IconOpacity_.Force(plugged ? 1.0 : kUnpluggedOpacity);
+    jack.IconOpacityLow_.Force(plugged ? 1.0 : kUnpluggedOpacityLow);
+}
 } // namespace
 
 RJackInfoImpl::RJackInfoImpl() {
@@ -31,7 +37,7 @@ void RJackInfoImpl::Load(ref<RJackItemImpl> jack) {
         break;
     }
     JackItemMap_.Peek()->Insert(jack->Key, jack);
-    jack->IconOpacity_.Force(jack->IsPlugged_.Peek() ? 1.0 : kUnpluggedOpacity);
+    ShowPlugged(*jack, jack->IsPlugged_.Peek());
     std::lock_guard l(lock_);
     jacks_.push_back(std::move(jack));
 }
@@ -52,7 +58,7 @@ std::vector<ref<RJackItemImpl>> RJackInfoImpl::All() const {
 
 void RJackInfoImpl::SetPlugged(const ref<RJackItemImpl>& jack, bool plugged) {
     jack->IsPlugged_.Force(plugged);
-    jack->IconOpacity_.Force(plugged ? 1.0 : kUnpluggedOpacity);
+    ShowPlugged(*jack, plugged);
     RaiseChanged(jack->Key);
 }
 

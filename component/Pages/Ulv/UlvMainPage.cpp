@@ -3,6 +3,7 @@
 #include "App/ActivatableClass.h"
 #include "CvnAudioCore/Common/RUniqueDispatcher.h"
 #include "CvnAudioCore/RAudioCore.h"
+#include "Pages/Ulv/UlvItemTemplates.h"
 #include "Shell/MainPageEvents.h"
 #include "XamlBindingInfo/PageNavigation.h"
 #include "appmodel/ApplicationView.h"
@@ -89,7 +90,12 @@ UlvMainPage::~UlvMainPage() {
 
 ref<Windows::UI::Xaml::Markup::IComponentConnector> UlvMainPage::GetBindingConnector(int32_t connectionId,
                                                                                      ref<Platform::Object> target) {
-    return ConnectBindings<UlvMainPage_obj1_Bindings>(connectionId, target);
+    return ConnectBindings<UlvMainPage_obj1_Bindings, UlvMainPage_obj340_Bindings, UlvMainPage_obj258_Bindings,
+                           UlvMainPage_obj266_Bindings, UlvMainPage_obj273_Bindings, UlvMainPage_obj278_Bindings,
+                           UlvMainPage_obj285_Bindings, UlvMainPage_obj287_Bindings, UlvMainPage_obj294_Bindings,
+                           UlvMainPage_obj170_Bindings, UlvMainPage_obj89_Bindings, UlvMainPage_obj97_Bindings,
+                           UlvMainPage_obj104_Bindings, UlvMainPage_obj109_Bindings, UlvMainPage_obj116_Bindings,
+                           UlvMainPage_obj118_Bindings, UlvMainPage_obj125_Bindings>(connectionId, target);
 }
 
 void UlvMainPage::ConnectElement(int32_t connectionId, const ref<Platform::Object>& target) {
