@@ -2,6 +2,7 @@
 // values, the skin's layout and icons (S), then the texts of the dialog, the user guide, the
 // warnings, the modes, their options and the AI-only panel.
 #include "Pages/Enrollment/CvnGen5MicBssPage.h"
+#include "Pages/Microphone/BeamFormingRows.h"
 #include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
@@ -104,8 +105,7 @@ void CvnGen5MicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(51, Targets::Text, L"IDS_ENROLL_QUIET_ENVIRONMENT");
     // The user guide.
     rows.staticText(53, Targets::Text, L"IDS_TSE_USER_GUIDE");
-    rows.staticText(54, Targets::Content, L"IDS_MAINFORM_CLOSE");
-    rows.staticText(54, Targets::AutomationName, L"IDS_MAINFORM_CLOSE");
+    BeamFormingRows::NamedContents(rows, {{54, L"IDS_MAINFORM_CLOSE"}});
     rows.staticText(55, Targets::Text, L"IDS_TSE_USER_GUIDE_1");
     rows.staticText(56, Targets::Text, L"IDS_TSE_USER_GUIDE_3");
     rows.staticText(57, Targets::Text, L"IDS_TSE_USER_GUIDE_6");
@@ -117,14 +117,11 @@ void CvnGen5MicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(63, Targets::RunText, L"IDS_TSE_USER_GUIDE_2");
     // The warnings.
     rows.staticText(65, Targets::Text, L"IDS_ENROLL_VOLUME_WARNING");
-    rows.staticText(66, Targets::Content, L"IDS_MAINFORM_CLOSE");
-    rows.staticText(66, Targets::AutomationName, L"IDS_MAINFORM_CLOSE");
+    BeamFormingRows::NamedContents(rows, {{66, L"IDS_MAINFORM_CLOSE"}});
     rows.staticText(68, Targets::Text, L"IDS_ENROLL_VOICE_TOO_QUITE_WARNING");
-    rows.staticText(69, Targets::Content, L"IDS_MAINFORM_CLOSE");
-    rows.staticText(69, Targets::AutomationName, L"IDS_MAINFORM_CLOSE");
+    BeamFormingRows::NamedContents(rows, {{69, L"IDS_MAINFORM_CLOSE"}});
     rows.staticText(71, Targets::Text, L"IDS_ENROLL_ENVIRONMENT_WARNING1");
-    rows.staticText(72, Targets::Content, L"IDS_MAINFORM_CLOSE");
-    rows.staticText(72, Targets::AutomationName, L"IDS_MAINFORM_CLOSE");
+    BeamFormingRows::NamedContents(rows, {{72, L"IDS_MAINFORM_CLOSE"}});
     // The modes.
     rows.staticText(73, Targets::AutomationName, L"IDS_MICROPHONE_BSS_OFF");
     rows.staticText(74, Targets::Text, L"IDS_VOIP_ASR_APP");
@@ -142,37 +139,21 @@ void CvnGen5MicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(93, Targets::Text, L"IDS_MIC_ASR_MODE");
     rows.staticText(96, Targets::Text, L"IDS_MIC_OMNI_MODE");
     // The options of the conference and the focus mode.
-    rows.staticText(100, Targets::Content, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(100, Targets::AutomationName, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(101, Targets::Content, L"IDS_FORTE_FFP");
-    rows.staticText(101, Targets::AutomationName, L"IDS_FORTE_FFP");
-    rows.staticText(102, Targets::Text, L"IDS_POWERMGNT_LOW_LVL");
-    rows.staticText(103, Targets::Text, L"IDS_POWERMGNT_MID_LVL");
-    rows.staticText(104, Targets::Text, L"IDS_POWERMGNT_HIGH_LVL");
+    BeamFormingRows::NamedContents(rows, {{100, L"IDS_AI_NOISE_REDUCTION"}, {101, L"IDS_FORTE_FFP"}});
+    BeamFormingRows::LevelLabels(rows, 102, 103, 104);
     rows.staticText(105, Targets::AutomationName, L"IDS_MIC_AINR_LVL");
     rows.staticText(106, Targets::Text, L"IDS_MIC_UNI_MODE");
-    rows.staticText(110, Targets::Content, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(110, Targets::AutomationName, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(111, Targets::Content, L"IDS_FORTE_FFP");
-    rows.staticText(111, Targets::AutomationName, L"IDS_FORTE_FFP");
-    rows.staticText(112, Targets::Content, L"IDS_2POINT1_MIC");
-    rows.staticText(112, Targets::AutomationName, L"IDS_2POINT1_MIC");
-    rows.staticText(114, Targets::Content, L"IDS_TARGET_SPEAKER_TRACKING");
-    rows.staticText(114, Targets::AutomationName, L"IDS_TARGET_SPEAKER_TRACKING");
-    rows.staticText(115, Targets::Content, L"IDS_MIC_ENROLL");
-    rows.staticText(115, Targets::AutomationName, L"IDS_MIC_ENROLL");
-    rows.staticText(116, Targets::Text, L"IDS_POWERMGNT_LOW_LVL");
-    rows.staticText(117, Targets::Text, L"IDS_POWERMGNT_MID_LVL");
-    rows.staticText(118, Targets::Text, L"IDS_POWERMGNT_HIGH_LVL");
+    BeamFormingRows::NamedContents(rows, {{110, L"IDS_AI_NOISE_REDUCTION"},
+                                          {111, L"IDS_FORTE_FFP"},
+                                          {112, L"IDS_2POINT1_MIC"},
+                                          {114, L"IDS_TARGET_SPEAKER_TRACKING"},
+                                          {115, L"IDS_MIC_ENROLL"}});
+    BeamFormingRows::LevelLabels(rows, 116, 117, 118);
     rows.staticText(119, Targets::AutomationName, L"IDS_MIC_AINR_LVL");
     // The off mode and the AI-only panel.
     rows.staticText(124, Targets::Text, L"IDS_MICROPHONE_BSS_OFF");
-    rows.staticText(125, Targets::Header, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(125, Targets::AutomationName, L"IDS_AI_NOISE_REDUCTION");
-    rows.staticText(127, Targets::Header, L"IDS_TARGET_SPEAKER_ENHANCEMENT");
-    rows.staticText(127, Targets::AutomationName, L"IDS_TARGET_SPEAKER_ENHANCEMENT");
-    rows.staticText(128, Targets::Content, L"IDS_MIC_ENROLL");
-    rows.staticText(128, Targets::AutomationName, L"IDS_MIC_ENROLL");
+    BeamFormingRows::NamedHeaders(rows, {{125, L"IDS_AI_NOISE_REDUCTION"}, {127, L"IDS_TARGET_SPEAKER_ENHANCEMENT"}});
+    BeamFormingRows::NamedContents(rows, {{128, L"IDS_MIC_ENROLL"}});
 }
 
 } // namespace CvnAudioComponent

@@ -80,24 +80,18 @@ void CvnGen5MicBssPeloraPage_obj1_Bindings::Declare(Rows& rows) {
     rows.twoWay(37, Targets::IsChecked, AD / CVN_MEMBER(Mute), kIsChecked);
 
     rows.staticText(2, Targets::Text, L"IDS_MICROPHONE_MIC_EFCT");
-    rows.staticText(11, Targets::Content, L"IDS_PELORA_ENROLL_CANCEL");
-    rows.staticText(11, Targets::AutomationName, L"IDS_PELORA_ENROLL_CANCEL");
-    rows.staticText(12, Targets::Content, L"IDS_PELORA_ENROLL_START");
-    rows.staticText(12, Targets::AutomationName, L"IDS_PELORA_ENROLL_START");
-    rows.staticText(14, Targets::Content, L"IDS_PELORA_ENROLL_RETRY");
-    rows.staticText(14, Targets::AutomationName, L"IDS_PELORA_ENROLL_RETRY");
+    BeamFormingRows::NamedContents(
+        rows, {{11, L"IDS_PELORA_ENROLL_CANCEL"}, {12, L"IDS_PELORA_ENROLL_START"}, {14, L"IDS_PELORA_ENROLL_RETRY"}});
     rows.staticText(15, Targets::Text, L"IDS_PELORA_ENROLL_RECORDING");
     rows.staticText(24, Targets::Text, L"IDS_PELORA_ENROLL_TEXT");
     rows.staticText(27, Targets::Text, L"IDS_PELORA_ENROLL_NOISE_WARNING");
-    rows.staticText(28, Targets::Content, L"IDS_PELORA_ENROLL_RETRY");
-    rows.staticText(28, Targets::AutomationName, L"IDS_PELORA_ENROLL_RETRY");
+    BeamFormingRows::NamedContents(rows, {{28, L"IDS_PELORA_ENROLL_RETRY"}});
     rows.staticText(31, Targets::Text, L"IDS_PELORA_ENROLL_NOSPEAKING_WARING");
     rows.staticText(32, Targets::Content, L"IDS_PELORA_ENROLL_CONTINUE_RECORD");
     rows.staticText(32, Targets::AutomationName, L"IDS_MIXER_MUTE_HINT");
     rows.staticText(35, Targets::Text, L"IDS_PELORA_ENROLL_MIC_MUTED_WARING1");
     rows.staticText(36, Targets::Text, L"IDS_PELORA_ENROLL_MIC_MUTED_WARING2");
-    rows.staticText(37, Targets::Content, L"IDS_MIXER_MUTE_HINT");
-    rows.staticText(37, Targets::AutomationName, L"IDS_MIXER_MUTE_HINT");
+    BeamFormingRows::NamedContents(rows, {{37, L"IDS_MIXER_MUTE_HINT"}});
     rows.staticText(39, Targets::Text, L"IDS_FORTE_DISABLE_ALL");
     rows.staticText(40, Targets::OnContent, L"IDS_PELORA_MIC_EFFECT_OFF");
     rows.staticText(40, Targets::OffContent, L"IDS_PELORA_MIC_EFFECT_OFF");
@@ -109,11 +103,8 @@ void CvnGen5MicBssPeloraPage_obj1_Bindings::Declare(Rows& rows) {
     rows.staticText(67, Targets::AutomationName, L"IDS_PELORA_MULTI_PRESENTER_2");
     rows.staticText(68, Targets::Text, L"IDS_PELORA_MULTI_PRESENTER_2");
     for (auto [low, mid, high] :
-         {std::array{70, 71, 72}, std::array{60, 61, 62}, std::array{49, 50, 51}, std::array{83, 84, 85}}) {
-        rows.staticText(low, Targets::Text, L"IDS_POWERMGNT_LOW_LVL");
-        rows.staticText(mid, Targets::Text, L"IDS_POWERMGNT_MID_LVL");
-        rows.staticText(high, Targets::Text, L"IDS_POWERMGNT_HIGH_LVL");
-    }
+         {std::array{70, 71, 72}, std::array{60, 61, 62}, std::array{49, 50, 51}, std::array{83, 84, 85}})
+        BeamFormingRows::LevelLabels(rows, low, mid, high);
     rows.staticText(57, Targets::Text, L"IDS_PELORA_SINGLE_PRESENTER_2");
     rows.staticText(65, Targets::Text, L"IDS_PELORA_TARGET_SPEAKER_TRACKING_2");
 }

@@ -70,16 +70,32 @@ void TileCell(XamlBindingInfo::Rows<Root>& rows, int32_t tile, const RowMember& 
     rows.oneTime(tile, XamlBindingInfo::Targets::GridColumn, rows.root() / column);
 }
 
-// The headers of switches that are also their accessible names, in the order given.
-struct NamedHeader {
+// A text that is also its element's accessible name.
+struct NamedText {
     int32_t id;
     const wchar_t* key;
 };
-template <class Root> void NamedHeaders(XamlBindingInfo::Rows<Root>& rows, std::initializer_list<NamedHeader> headers) {
+// The headers of switches that are also their accessible names, in the order given.
+template <class Root> void NamedHeaders(XamlBindingInfo::Rows<Root>& rows, std::initializer_list<NamedText> headers) {
     for (const auto& h : headers) {
         rows.staticText(h.id, XamlBindingInfo::Targets::Header, h.key);
         rows.staticText(h.id, XamlBindingInfo::Targets::AutomationName, h.key);
     }
+}
+
+// The contents of buttons and check boxes that are also their accessible names, in the order given.
+template <class Root> void NamedContents(XamlBindingInfo::Rows<Root>& rows, std::initializer_list<NamedText> contents) {
+    for (const auto& c : contents) {
+        rows.staticText(c.id, XamlBindingInfo::Targets::Content, c.key);
+        rows.staticText(c.id, XamlBindingInfo::Targets::AutomationName, c.key);
+    }
+}
+
+// The low, middle and high labels of a level slider.
+template <class Root> void LevelLabels(XamlBindingInfo::Rows<Root>& rows, int32_t low, int32_t mid, int32_t high) {
+    rows.staticText(low, XamlBindingInfo::Targets::Text, L"IDS_POWERMGNT_LOW_LVL");
+    rows.staticText(mid, XamlBindingInfo::Targets::Text, L"IDS_POWERMGNT_MID_LVL");
+    rows.staticText(high, XamlBindingInfo::Targets::Text, L"IDS_POWERMGNT_HIGH_LVL");
 }
 
 // The texts of mode buttons whose labels are text blocks of their own, declared after all the

@@ -87,18 +87,12 @@ void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
         rows, {{9, L"IDS_AI_NOISE_REDUCTION"}, {10, L"IDS_FORTE_AEC_HINT"}, {11, L"IDS_FORTE_FFP_HINT"}});
     RestartDialogTexts(rows, 14, 15);
     BeamFormingRows::NamedHeaders(rows, {{16, L"IDS_HOWLING_NOISE_DETECTION"}, {18, L"IDS_MICROPHONE_BSS_FAR_END_NS"}});
-    rows.staticText(19, Targets::Content, L"IDS_MICROPHONE_BSS_FAR_END_NS_AUTO");
-    rows.staticText(19, Targets::AutomationName, L"IDS_MICROPHONE_BSS_FAR_END_NS_AUTO");
-    rows.staticText(20, Targets::Content, L"IDS_MICROPHONE_BSS_FAR_END_NS_ALWAYS_ON");
-    rows.staticText(20, Targets::AutomationName, L"IDS_MICROPHONE_BSS_FAR_END_NS_ALWAYS_ON");
-    rows.staticText(21, Targets::Content, L"IDS_GENERAL_OFF");
-    rows.staticText(21, Targets::AutomationName, L"IDS_GENERAL_OFF");
-    rows.staticText(22, Targets::Content, L"IDS_PELORA_BASIC_RECEPTION");
-    rows.staticText(22, Targets::AutomationName, L"IDS_PELORA_BASIC_RECEPTION");
-    rows.staticText(23, Targets::Content, L"IDS_PELORA_SINGLE_PRESENTER");
-    rows.staticText(23, Targets::AutomationName, L"IDS_PELORA_SINGLE_PRESENTER");
-    rows.staticText(24, Targets::Content, L"IDS_PELORA_MULTI_PRESENTER");
-    rows.staticText(24, Targets::AutomationName, L"IDS_PELORA_MULTI_PRESENTER");
+    BeamFormingRows::NamedContents(rows, {{19, L"IDS_MICROPHONE_BSS_FAR_END_NS_AUTO"},
+                                          {20, L"IDS_MICROPHONE_BSS_FAR_END_NS_ALWAYS_ON"},
+                                          {21, L"IDS_GENERAL_OFF"},
+                                          {22, L"IDS_PELORA_BASIC_RECEPTION"},
+                                          {23, L"IDS_PELORA_SINGLE_PRESENTER"},
+                                          {24, L"IDS_PELORA_MULTI_PRESENTER"}});
     rows.staticText(25, Targets::Text, L"IDS_NOTE_ENABLE_AI_NC");
     rows.staticText(26, Targets::AutomationName, L"IDS_MICROPHONE_BSS_OFF");
     rows.staticText(27, Targets::AutomationName, L"IDS_MICROPHONE_BSS_FOCUS");
