@@ -2,13 +2,10 @@
 
 #include "App/ActivatableClass.h"
 #include "App/Log.h"
-#include "CvnAudioCore/RMultiLanguage.h"
 #include "Pages/DeviceParameter.h"
 #include "Pages/Enrollment/EnrollmentPopups.h"
 #include "Pages/Enrollment/EnrollmentSteps.h"
 #include "Pages/Enrollment/TargetSpeakerControl.h"
-#include "runtime/Box.h"
-#include "runtime/Exception.h"
 
 namespace CvnAudioComponent {
 

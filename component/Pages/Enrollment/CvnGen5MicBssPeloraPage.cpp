@@ -4,13 +4,11 @@
 
 #include "App/ActivatableClass.h"
 #include "App/Log.h"
-#include "CvnAudioCore/RMultiLanguage.h"
 #include "Pages/Enrollment/EnrollmentPopups.h"
 #include "Pages/Enrollment/EnrollmentSteps.h"
 #include "Pages/Enrollment/TargetSpeakerControl.h"
 #include "runtime/Box.h"
 #include "runtime/Clock.h"
-#include "runtime/Exception.h"
 #include "xaml/Media/Animation/Storyboard.h"
 
 namespace CvnAudioComponent {

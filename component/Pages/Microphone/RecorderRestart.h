@@ -4,9 +4,10 @@
 // the page's RestartDialog opens, without waiting for it, and its primary button restarts the
 // recorder. The control's own two-way binding writes the value whatever the dialog's outcome.
 // Nothing is asked while the page is initialising, so the values its bindings' first update puts
-// into the control never open the dialog.
+// into the control never open the dialog. The pages take it through EchoCancellationPage, which
+// wires both elements by id; by hand it reads:
 //
-//     class CvnMicBssPage final : public PageBase<CvnMicBssPage>, ..., public RecorderRestart<CvnMicBssPage> {
+//     class SomeMicPage final : public PageBase<SomeMicPage>, ..., public RecorderRestart<SomeMicPage> {
 //         void ConnectElement(int32_t id, const ref<Object>& target) override {
 //             if (id == 10) ConnectAecSwitch(target);      // Toggled -> AecToggleSwitch_Toggled
 //             if (id == 14) ConnectRestartDialog(target);  // kept in RestartDialog
