@@ -219,6 +219,30 @@ TEST_F(CoreTest, UnpluggingAndPluggingAJackMovesItsEndpoints) {
     core->JackInfo()->JackInfoChanged(jackToken);
 }
 
+TEST_F(CoreTest, AJacksChoiceInForceFollowsItsIndexAndAnUnpluggedJackIsDrawnFaint) {
+    auto jacks = RAudioCore::Instance()->JackInfo();
+    auto front = jacks->FrontPanelJackItems()->GetAt(0); // front-green, three choices, the first in force
+    auto choices = front->RtskItemsVector();
+    EXPECT_TRUE(front->CurrentRtskItem() == choices->GetAt(0));
+    ChangeLog log(front);
+    front->nCurrentRtskItemSelectedIndex(2);
+    EXPECT_TRUE(front->CurrentRtskItem() == choices->GetAt(2));
+    EXPECT_EQ(log.names, (std::vector<std::wstring>{L"nCurrentRtskItemSelectedIndex", L"CurrentRtskItem"}));
+    log.names.clear();
+    front->nCurrentRtskItemSelectedIndex(3); // no such choice: the core keeps the one in force
+    EXPECT_TRUE(front->CurrentRtskItem() == choices->GetAt(2));
+    EXPECT_EQ(log.names, std::vector<std::wstring>{L"nCurrentRtskItemSelectedIndex"});
+    EXPECT_FALSE(jacks->RearPanelJackItems()->GetAt(0)->CurrentRtskItem()) << "a jack without choices has none";
+
+    EXPECT_EQ(front->IconOpacityLow(), 1.0);
+    control->PlugJack(L"front-green", false);
+    EXPECT_LT(front->IconOpacityLow(), front->IconOpacity());
+    EXPECT_LT(front->IconOpacity(), 1.0);
+    control->PlugJack(L"front-green", true);
+    EXPECT_EQ(front->IconOpacityLow(), 1.0);
+    EXPECT_EQ(front->IconOpacity(), 1.0);
+}
+
 TEST_F(CoreTest, AddedAndRemovedEndpointsChangeTheListsBeforeTheEvent) {
     auto platform = RAudioCore::Instance()->MMPlatform();
     std::vector<std::vector<std::wstring>> seen;
