@@ -32,8 +32,8 @@ void JackIcon(Rows<RJackItem>& rows, int32_t root) {
 void JackRetask(Rows<RJackItem>& rows, int32_t root, Copy copy) {
     const int32_t picture = root + 1, label = root + 2, box = root + 3;
     auto jack = rows.root();
-    // The label and the tile's name: the jack's own key, or in the other layout the key of the
-    // function in force.
+    // The label and the item's accessible name: the jack's own key, or in the other layout the
+    // key of the function in force.
     auto labelRows = [&](const auto& key) {
         rows.oneTime(root, Targets::AutomationName, key, Converter{kKeyText});
         rows.oneTime(label, Targets::Text, key, Converter{kKeyText});
