@@ -3,6 +3,7 @@
 // then the static texts. The feet button shows the unit reversed and writes nothing: choosing it
 // unchecks the metre button, whose write-back stores false.
 #include "Pages/Speaker/SpkConfigurePage.h"
+#include "Pages/Speaker/SpeakerOptionRows.h"
 #include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
@@ -27,28 +28,7 @@ void SpkConfigurePage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneWay(15, Targets::Visibility, speakers / CVN_MEMBER(MsHeadphoneVirtualUIVisible));
     rows.oneWay(16, Targets::Visibility, speakers / CVN_MEMBER(MsVitualSurroundUIVisible));
     rows.oneWay(17, Targets::Visibility, speakers / CVN_MEMBER(MsSpeakerFillUIVisible));
-    auto centerOffered = speakers / CVN_MEMBER(OptionCenterSpeakerVisible);
-    rows.oneWay(18, Targets::Visibility, centerOffered);
-    rows.oneWay(24, Targets::Visibility, centerOffered);
-    rows.oneWay(19, Targets::Visibility, speakers / CVN_MEMBER(FullRangeSpeakerVisible));
-    rows.twoWay(21, Targets::IsChecked, speakers / CVN_MEMBER(FullRangeFrontSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(21, Targets::Visibility, speakers / CVN_MEMBER(FullRangeFrontSpeakerVisible));
-    rows.twoWay(22, Targets::IsChecked, speakers / CVN_MEMBER(FullRangeSurroundSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(22, Targets::IsEnabled, speakers / CVN_MEMBER(FullRangeSurroundSpeakerSupport));
-    rows.oneWay(22, Targets::Visibility, speakers / CVN_MEMBER(FullRangeSurroundSpeakerVisible));
-    rows.twoWay(24, Targets::IsChecked, speakers / CVN_MEMBER(OptionCenterSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.twoWay(25, Targets::IsChecked, speakers / CVN_MEMBER(OptionSubwooferSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(25, Targets::Visibility, speakers / CVN_MEMBER(OptionSubwooferSpeakerVisible));
-    rows.twoWay(26, Targets::IsChecked, speakers / CVN_MEMBER(OptionSideSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(26, Targets::Visibility, speakers / CVN_MEMBER(OptionSideSpeakerVisible));
-    rows.twoWay(27, Targets::IsChecked, speakers / CVN_MEMBER(OptionRearSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(27, Targets::Visibility, speakers / CVN_MEMBER(OptionRearSpeakerVisible));
+    SpeakerOptionRows(rows, speakers, 18);
 
     rows.oneWay(3, Targets::IsEnabled, AD / CVN_MEMBER(IsChannelConfigureEnabled));
     rows.oneTime(3, Targets::ItemsSource, AD / CVN_MEMBER(SupportChannelConfigureItemList));

@@ -4,6 +4,7 @@
 // picture in markup order.
 #include "Controls/UlvSpeakerTestControl.h"
 #include "Pages/Ulv/UlvSpkConfigurePage.h"
+#include "Pages/Speaker/SpeakerOptionRows.h"
 #include "XamlBindingInfo/Targets.h"
 
 namespace CvnAudioComponent {
@@ -20,28 +21,7 @@ void UlvSpkConfigurePage_obj1_Bindings::Declare(Rows& rows) {
     rows.oneWay(7, Targets::Visibility, speakers / CVN_MEMBER(MsHeadphoneVirtualUIVisible));
     rows.oneWay(8, Targets::Visibility, speakers / CVN_MEMBER(MsVitualSurroundUIVisible));
     rows.oneWay(9, Targets::Visibility, speakers / CVN_MEMBER(MsSpeakerFillUIVisible));
-    auto centerOffered = speakers / CVN_MEMBER(OptionCenterSpeakerVisible);
-    rows.oneWay(10, Targets::Visibility, centerOffered);
-    rows.oneWay(16, Targets::Visibility, centerOffered);
-    rows.oneWay(11, Targets::Visibility, speakers / CVN_MEMBER(FullRangeSpeakerVisible));
-    rows.twoWay(13, Targets::IsChecked, speakers / CVN_MEMBER(FullRangeFrontSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(13, Targets::Visibility, speakers / CVN_MEMBER(FullRangeFrontSpeakerVisible));
-    rows.twoWay(14, Targets::IsChecked, speakers / CVN_MEMBER(FullRangeSurroundSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(14, Targets::IsEnabled, speakers / CVN_MEMBER(FullRangeSurroundSpeakerSupport));
-    rows.oneWay(14, Targets::Visibility, speakers / CVN_MEMBER(FullRangeSurroundSpeakerVisible));
-    rows.twoWay(16, Targets::IsChecked, speakers / CVN_MEMBER(OptionCenterSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.twoWay(17, Targets::IsChecked, speakers / CVN_MEMBER(OptionSubwooferSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(17, Targets::Visibility, speakers / CVN_MEMBER(OptionSubwooferSpeakerVisible));
-    rows.twoWay(18, Targets::IsChecked, speakers / CVN_MEMBER(OptionSideSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(18, Targets::Visibility, speakers / CVN_MEMBER(OptionSideSpeakerVisible));
-    rows.twoWay(19, Targets::IsChecked, speakers / CVN_MEMBER(OptionRearSpeakerEnable),
-                WriteBack::IndeterminateAsFalse{});
-    rows.oneWay(19, Targets::Visibility, speakers / CVN_MEMBER(OptionRearSpeakerVisible));
+    SpeakerOptionRows(rows, speakers, 10);
     rows.twoWay(23, Targets::SelectedIndex, speakers / CVN_MEMBER(HeadphonePowerIndex), WriteBack::Unchanged{});
     rows.oneWay(28, Targets::CanvasLeft, speakers / CVN_MEMBER(ImpedanceSensing));
     rows.oneWay(31, Targets::Visibility, speakers / CVN_MEMBER(IsPlaying));
