@@ -43,13 +43,15 @@ void UlvSpkConfigurePage::OnNavigatedTo(const Platform::ref<Windows::UI::Xaml::N
 void UlvSpkConfigurePage::Button_Click(Platform::ref<Platform::Object> sender,
                                        Platform::ref<Windows::UI::Xaml::RoutedEventArgs>) {
     auto name = sender.as<Windows::UI::Xaml::FrameworkElement>()->Name();
+    bool test = name == L"ButtonTestAllSpeakers";
+    if (!test && name != L"ButtonStopTestAllSpeakers") return;
     // Without a speaker configuration there is nothing to start or stop.
     auto device = AD();
     auto speakers = device ? device->SpeakerConfigure() : nullptr;
     if (!speakers) return;
-    if (name == L"ButtonTestAllSpeakers")
+    if (test)
         speakers->TestAllSpeakers();
-    else if (name == L"ButtonStopTestAllSpeakers")
+    else
         speakers->StopTestAllSpeakers();
 }
 

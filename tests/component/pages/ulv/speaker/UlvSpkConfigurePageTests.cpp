@@ -207,6 +207,22 @@ TEST_F(UlvSpkConfigurePageTest, TheStopButtonShowsWhileAllSpeakersAreTested) {
     EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
 }
 
+TEST_F(UlvSpkConfigurePageTest, AButtonOfAnotherNameAsksTheCoreNothing) {
+    OpenPage();
+    // Even a failing speaker configuration is never read for a name that starts or stops nothing.
+    Run("core fail " + kSpeakers + "SpeakerConfigure E_FAIL");
+    for (const char* button : {"ButtonTestAllSpeakers", "ButtonStopTestAllSpeakers"}) {
+        SCOPED_TRACE(button);
+        auto renamed = std::string("x") + button;
+        Find<Windows::UI::Xaml::Controls::Button>(button)->Name(String::FromUtf8(renamed));
+        Find<Windows::UI::Xaml::Controls::Button>(renamed)->Visibility(Windows::UI::Xaml::Visibility::Visible);
+        Host().Pump();
+        Run("click " + renamed); // fails on any error it raises
+    }
+    Run("core fail " + kSpeakers + "SpeakerConfigure 0");
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+}
+
 TEST_F(UlvSpkConfigurePageTest, ANewSpeakerConfigurationOrEffectMovesTheListeners) {
     OpenPage();
     Core()->AddDevice(LR"({ "id": "den", "name": "Den Speakers", "flow": "render", "formFactor": "Speakers",
