@@ -56,9 +56,16 @@ TEST_F(UlvRoomCorrectionPageTest, WithoutRoomCorrectionTheWarningReplacesTheDesc
     EXPECT_EQ(Seen("RoomCorrectionPanel"), "hidden");
     EXPECT_EQ(Read("RoomDescription", L"Visibility"), "Collapsed");
     EXPECT_EQ(Read("RoomContent", L"IsEnabled"), "False");
+    // The distances and levels are out of reach while the room setting is still on.
+    TakeCoreCalls();
+    Run("click Buttontrim0Up", true);
+    EXPECT_NE(TakeErrors().find("is inside the disabled"), std::string::npos);
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
     CoreSet(kConfigure + "RoomCorrectionVisible", "true");
     EXPECT_EQ(Seen("RoomWarning"), "hidden");
     EXPECT_EQ(Read("RoomContent", L"IsEnabled"), "True");
+    Run("click Buttontrim0Up");
+    EXPECT_EQ(TakeCoreCalls().size(), 1u);
 }
 
 TEST_F(UlvRoomCorrectionPageTest, TheLinesFollowTheLayout) {
