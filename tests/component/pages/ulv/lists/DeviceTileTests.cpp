@@ -27,7 +27,8 @@ protected:
 
 TEST_F(UlvDeviceTileTest, OnlyTheChosenDevicesTileShowsThePressedLookInTheSkinsColours) {
     Start();
-    EXPECT_EQ(CallsWith("IsDefault"), std::vector<std::string>{}) << "showing the boxes writes nothing";
+    for (const std::string& call : StartCalls())
+        EXPECT_EQ(call.find("IsDefault"), std::string::npos) << "showing the boxes writes nothing: " << call;
     struct Expected {
         const char* name;
         const char* normal;  // under Assets/ulv: the plain scheme

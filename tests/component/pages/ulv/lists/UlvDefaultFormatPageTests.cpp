@@ -18,8 +18,10 @@ protected:
     void OpenFor(int device) {
         Start();
         if (device != 0) Run("select RS5_DeviceListView " + std::to_string(device));
-        Run("select RS5_TabListView 4");
         TakeCoreCalls();
+        Run("select RS5_TabListView 4");
+        EXPECT_EQ(CallsWith("SupportFormatItemSelectedIndex"), std::vector<std::string>{})
+            << "showing the format writes nothing";
     }
     std::vector<std::string> Formats() {
         std::vector<std::string> texts;
