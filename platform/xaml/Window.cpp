@@ -1,6 +1,7 @@
 #include "xaml/Window.h"
 
 #include "runtime/Exception.h"
+#include "xaml/Controls/Primitives/Popup.h"
 #include "xaml/FrameworkElement.h"
 
 namespace Windows::UI::Xaml {
@@ -76,6 +77,8 @@ void Window::SetBounds(Windows::Foundation::Rect bounds) {
 void Window::Close() {
     CheckAccess();
     Content(nullptr);
+    // A flyout or popup left open goes with the window, as the framework's popup root does.
+    Controls::Primitives::Details::CloseThreadOverlays();
     titleBar_ = nullptr;
     activated_ = false;
     if (tWindow.get() == this) tWindow = nullptr;

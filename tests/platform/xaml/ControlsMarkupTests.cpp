@@ -236,3 +236,34 @@ TEST_F(ControlsMarkupTest, OpenPopupsAreListedInTheOrderTheyOpenedUntilTheyClose
     EXPECT_TRUE(open().empty());
     EXPECT_THROW(VisualTreeHelper::GetOpenPopups(nullptr), Platform::InvalidArgumentException);
 }
+
+TEST_F(ControlsMarkupTest, AClosedWindowTakesTheFlyoutsAndPopupsLeftOpenWithIt) {
+    using Media::VisualTreeHelper;
+    Platform::weak<Button> button;
+    {
+        auto menu = Find<Button>(Load(R"(
+            <Button x:Name="Menu"><Button.Flyout><Flyout><Border/></Flyout></Button.Flyout></Button>)"),
+                                 L"Menu");
+        Simulate::Click(menu);
+        button = menu;
+    }
+    {
+        auto loose = make<Primitives::Popup>();
+        loose->Child(make<Border>());
+        loose->IsOpen(true);
+    }
+    Pump();
+    std::vector<Platform::weak<Primitives::Popup>> left;
+    for (auto& p : VisualTreeHelper::GetOpenPopups(window)->GetMany())
+        left.emplace_back(p);
+    ASSERT_EQ(left.size(), 2u);
+
+    window->Close();
+    Pump(); // the layout pass lets go of what left the tree
+    EXPECT_FALSE(button.lock());
+    for (auto& p : left)
+        EXPECT_FALSE(p.lock());
+    // The thread's next window starts with nothing open above it.
+    window = Window::CreateForCurrentThread();
+    EXPECT_EQ(VisualTreeHelper::GetOpenPopups(window)->Size(), 0u);
+}

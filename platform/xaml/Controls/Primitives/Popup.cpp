@@ -70,6 +70,11 @@ std::vector<ref<Popup>> OpenPopups() {
         if (auto popup = o.popup.lock()) open.push_back(std::move(popup));
     return open;
 }
+void CloseThreadOverlays() noexcept {
+    tRoot.open.clear();
+    auto held = std::move(tRoot.overlays); // released after the lists are consistent again
+    held.clear();
+}
 } // namespace Details
 
 Popup::Popup() = default;

@@ -20,6 +20,8 @@ class Popup;
 namespace Details {
 // The popups open on this thread, in the order they opened (in the tree or a root of their own).
 CVN_API std::vector<Platform::ref<Popup>> OpenPopups();
+// The thread's window closed: nothing stays open above it, and what only that held goes.
+CVN_API void CloseThreadOverlays() noexcept;
 } // namespace Details
 
 // Shows its Child above everything else while IsOpen. An open popup's child is its visual child
