@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 
@@ -46,10 +47,11 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// A result code by number or by its usual name.
-HRESULT ParseResultCode(const std::string& text) {
+// A failure code (or 0) by number or by its usual name.
+HRESULT ParseFailureCode(const std::string& text) {
     static const std::map<std::string, HRESULT, std::less<>> kNames{
         {"S_OK", S_OK},
+        {"S_FALSE", S_FALSE},
         {"E_FAIL", E_FAIL},
         {"E_INVALIDARG", E_INVALIDARG},
         {"E_ACCESSDENIED", E_ACCESSDENIED},
@@ -63,8 +65,22 @@ HRESULT ParseResultCode(const std::string& text) {
         {"RPC_E_WRONG_THREAD", RPC_E_WRONG_THREAD},
         {"REGDB_E_CLASSNOTREG", REGDB_E_CLASSNOTREG},
     };
-    if (auto it = kNames.find(text); it != kNames.end()) return it->second;
-    return static_cast<HRESULT>(static_cast<uint32_t>(ParseWholeNumber(text, "a result code", INT32_MIN, UINT32_MAX)));
+    constexpr const char* kForms = "a failure code in hexadecimal (0x80004005), by its name (E_FAIL, E_INVALIDARG, "
+                                   "RPC_E_DISCONNECTED, ...) or as a negative decimal (-2147467259), or 0 to clear";
+    HRESULT code = S_OK;
+    if (auto it = kNames.find(text); it != kNames.end()) {
+        code = it->second;
+    } else {
+        try {
+            code = static_cast<HRESULT>(static_cast<uint32_t>(ParseWholeNumber(text, "CODE", INT32_MIN, UINT32_MAX)));
+        } catch (const CommandError&) {
+            throw CommandError(std::string("CODE must be ") + kForms + ", not \"" + text + "\"");
+        }
+    }
+    // A success code would be injected and fail nothing.
+    if (code != S_OK && SUCCEEDED(code))
+        throw CommandError("CODE " + text + " is a success code, which fails nothing: give " + kForms);
+    return code;
 }
 
 bool ParseOnOff(const std::string& text) {
@@ -113,6 +129,18 @@ bool TakesClick(const ref<UIElement>& e) {
         if (at.try_as<Page>() || at.try_as<Frame>()) return false;
     }
     return false;
+}
+
+// What each input command takes, for the element that would take it in place of a hidden one.
+Takes InputTakes(const std::string& verb) {
+    using namespace Windows::UI::Xaml::Controls;
+    if (verb == "toggle") return AnyOf<ToggleSwitch, Primitives::ToggleButton>();
+    if (verb == "check" || verb == "uncheck") return AnyOf<Primitives::ToggleButton>();
+    if (verb == "set") return AnyOf<Slider, TextBox>();
+    if (verb == "select") return AnyOf<Primitives::Selector>();
+    if (verb == "type" || verb == "leave") return AnyOf<TextBox>();
+    if (verb == "focus" || verb == "key") return AnyOf<Control>();
+    return TakesClick;
 }
 
 // An element that has the property.
@@ -236,6 +264,72 @@ std::vector<std::string> CoreLines(const std::string& text, bool list) {
     }
     if (list) throw CommandError("core path \"" + text + "\" names a value, not an object or a list: try core get");
     return {CoreValueText(path)};
+}
+
+// The members of a core object as core list names them ("Name: Type = value", "Name(): Type").
+std::vector<std::string> MemberNames(const std::string& objectPath) {
+    std::vector<std::string> names;
+    auto lines = CoreControl()->Describe(Wide(objectPath));
+    for (uint32_t i = 0; i < lines->Size(); ++i) {
+        std::string line = lines->GetAt(i).ToUtf8();
+        names.push_back(line.substr(0, line.find_first_of(":(")));
+    }
+    return names;
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// For a path the core refused: the members closest to the one it names that its object lacks,
+// and where to see them all; empty when the path fails for another reason.
+std::string MemberHint(const std::string& path) {
+    if (path.find("::") != std::string::npos) return {};
+    // The dots outside brackets end the path's parts: device[{0.0.0.1}].Volume has two.
+    std::vector<size_t> dots;
+    for (size_t i = 0, depth = 0; i < path.size(); ++i) {
+        if (path[i] == '[') ++depth;
+        if (path[i] == ']' && depth) --depth;
+        if (path[i] == '.' && !depth) dots.push_back(i);
+    }
+    // The longest part of the path that names an object; the part after it is the unknown member.
+    for (auto dot = dots.rbegin(); dot != dots.rend(); ++dot) {
+        std::string object = path.substr(0, *dot);
+        std::vector<std::string> names;
+        try {
+            names = MemberNames(object);
+        } catch (const Platform::Exception&) {
+            continue;
+        }
+        auto next = std::find(dots.begin(), dots.end(), *dot) + 1;
+        std::string member = path.substr(*dot + 1, (next == dots.end() ? path.size() : *next) - *dot - 1);
+        member = member.substr(0, member.find('['));
+        if (std::find(names.begin(), names.end(), member) != names.end()) return {}; // it fails further on
+        std::vector<std::pair<size_t, std::string>> close;
+        for (auto& name : names)
+            if (size_t d = EditDistance(member, name); d <= std::max<size_t>(2, member.size() / 4))
+                close.emplace_back(d, name);
+        std::stable_sort(close.begin(), close.end(), [](auto& x, auto& y) { return x.first < y.first; });
+        std::string hint = "; ";
+        for (size_t i = 0; i < close.size() && i < 3; ++i)
+            hint += (i ? ", " : "did you mean ") + close[i].second;
+        return close.empty() ? "; core list " + object + " lists its members"
+                             : hint + "? (core list " + object + " lists its members)";
+    }
+    return {};
 }
 
 } // namespace
@@ -552,6 +646,17 @@ void CommandRunner::Background(const Args& a) {
 }
 
 void CommandRunner::Core(const Args& a) {
+    try {
+        CoreAction(a);
+    } catch (const Platform::InvalidArgumentException& e) {
+        // A misspelt member: the names the object has that come closest, and where they all are.
+        std::string hint = a.words.size() > 2 ? MemberHint(a.words[2].text) : std::string();
+        if (hint.empty()) throw;
+        throw Platform::InvalidArgumentException(e.Message() + Wide(hint));
+    }
+}
+
+void CommandRunner::CoreAction(const Args& a) {
     const std::string& sub = a.At(1, "what to do (try help)");
     auto core = CoreControl();
     if (sub == "get" || sub == "list") {
@@ -583,7 +688,7 @@ void CommandRunner::Core(const Args& a) {
         core->RaiseServiceChanged(Wide(a.Rest(4)), code, value);
         core->WaitForCoreThread();
     } else if (sub == "fail") {
-        core->Fail(Wide(a.At(2, "a PATH")), ParseResultCode(a.At(3, "a CODE")));
+        core->Fail(Wide(a.At(2, "a PATH")), ParseFailureCode(a.At(3, "a CODE")));
     } else if (sub == "answer") {
         String path = Wide(a.At(2, "a PATH"));
         if (a.words.size() > 3)
@@ -751,6 +856,32 @@ void CommandRunner::Launches(const Args&) {
 }
 
 void CommandRunner::Input(const Args& a) {
+    // Input a person could not give to an element they cannot see: the element beside it that
+    // takes the command (Stop, which replaces Play while the test runs).
+    using Windows::UI::Xaml::Input::Simulate::InputRefusedException;
+    auto hint = [&] { return UnshownHint(host_.Root(), a.words[1].raw, InputTakes(a.words[0].text)); };
+    try {
+        InputAction(a);
+    } catch (const InputRefusedException& e) {
+        std::string more = hint();
+        if (more.empty()) throw;
+        throw InputRefusedException(e.Message() + Wide(more));
+    } catch (const CommandError& e) {
+        // Only where no element has the address: what a found element is has been said.
+        auto found = [&] {
+            try {
+                return static_cast<bool>(Element(host_, a.words[1].raw));
+            } catch (const CommandError&) {
+                return false;
+            }
+        };
+        std::string more = a.words.size() > 1 && !found() ? hint() : std::string();
+        if (more.empty()) throw;
+        throw CommandError(e.what() + more);
+    }
+}
+
+void CommandRunner::InputAction(const Args& a) {
     namespace Simulate = Windows::UI::Xaml::Input::Simulate;
     using namespace Windows::UI::Xaml::Controls;
     const std::string& verb = a.words[0].text;
@@ -804,7 +935,9 @@ void CommandRunner::Input(const Args& a) {
         const std::string& value = a.At(2, "a VALUE");
         auto e = Needed(host_, name, AnyOf<Slider, TextBox>(), ": set takes a slider or a text box");
         if (auto slider = e.try_as<Slider>()) {
-            Simulate::DragSlider(slider, ParseFiniteNumber(value, "a slider's VALUE"));
+            // A value the slider cannot take is refused with its own range, not clamped to it.
+            Simulate::DragSlider(slider, ParseFiniteNumber(value, "VALUE for the Slider " + name, slider->Minimum(),
+                                                           slider->Maximum()));
         } else if (auto box = e.try_as<TextBox>()) {
             Simulate::TypeText(box, Wide(value), Simulate::TextEntry::Replace);
             Simulate::LeaveTextBox(box);

@@ -52,6 +52,7 @@ private:
     void Pages(const Args& a);
     void Navigate(const Args& a);
     void Input(const Args& a);
+    void InputAction(const Args& a);
     void Dialog(const Args& a);
     void Protocol(const Args& a);
     void Toast(const Args& a);
@@ -59,6 +60,7 @@ private:
     void Prelaunch(const Args& a);
     void Background(const Args& a);
     void Core(const Args& a);
+    void CoreAction(const Args& a);
     void AppCommand(const Args& a);
     void Qualifier(const Args& a);
     void TitleBar(const Args& a);

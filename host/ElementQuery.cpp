@@ -434,6 +434,25 @@ std::string NotTaken(const ref<UIElement>& windowRoot, const std::string& addres
     std::string text = address + " is a " + TypeLabel(*element).ToUtf8() + why;
     if (auto unshown = UnshownTaker(windowRoot, address, takes))
         return text + "; the " + Label(unshown) + " that shows it is not shown (tree --all shows it)";
+    return text + NearestTaker(windowRoot, element, takes);
+}
+
+std::string UnshownHint(const ref<UIElement>& windowRoot, const std::string& address, const Takes& takes) {
+    // Only an element a person sees is meant in its place.
+    Takes shown = [&](const ref<UIElement>& e) { return takes(e) && IsShown(e); };
+    try {
+        auto found = FindShownElement(windowRoot, address);
+        return IsShown(found) ? std::string() : NearestTaker(windowRoot, found, shown);
+    } catch (const CommandError&) {
+        // no element shows the text where a person can see it
+    }
+    auto unshown = UnshownTaker(windowRoot, address, takes);
+    if (!unshown) return {};
+    return "; the " + Label(unshown) + " that shows it is not shown (tree --all shows it)" +
+           NearestTaker(windowRoot, unshown, shown);
+}
+
+std::string NearestTaker(const ref<UIElement>& windowRoot, const ref<UIElement>& element, const Takes& takes) {
     // The nearest shown element that takes it: below the parent or the grandparent, at most two
     // levels further down than the element itself.
     ref<UIElement> near;
@@ -445,7 +464,7 @@ std::string NotTaken(const ref<UIElement>& windowRoot, const std::string& addres
             return !near && depth < level + 2;
         });
     }
-    if (!near) return text;
+    if (!near) return {};
     // Named as a person would address it, when that address finds it.
     std::string label = Label(near);
     auto fe = near.try_as<Windows::UI::Xaml::FrameworkElement>();
@@ -458,11 +477,11 @@ std::string NotTaken(const ref<UIElement>& windowRoot, const std::string& addres
     for (auto& candidate : addresses) {
         try {
             if (FindShownElement(windowRoot, candidate, takes) == near)
-                return text + "; did you mean " + candidate + " (" + label + ")?";
+                return "; did you mean " + candidate + " (" + label + ")?";
         } catch (const CommandError&) {
         }
     }
-    return text + "; did you mean the " + label + " beside it?";
+    return "; did you mean the " + label + " beside it?";
 }
 
 ref<Windows::UI::Xaml::Documents::Hyperlink> FindShownHyperlink(const ref<UIElement>& windowRoot,

@@ -83,6 +83,15 @@ FindShownElement(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, 
 std::string NotTaken(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, const std::string& address,
                      const Platform::ref<Windows::UI::Xaml::UIElement>& element, const Takes& takes,
                      const std::string& why);
+// "; did you mean ADDRESS (TYPE #NAME)?" for the shown element nearest to element that takes the
+// command, or empty when none near it does.
+std::string NearestTaker(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot,
+                         const Platform::ref<Windows::UI::Xaml::UIElement>& element, const Takes& takes);
+// What to add when input went to an element a person cannot see: the element that shows the
+// address's text though it is not shown, and the shown one beside it that takes the command (Stop,
+// where it replaces Play); empty when the address names a shown element or nothing hidden.
+std::string UnshownHint(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, const std::string& address,
+                        const Takes& takes);
 // A hyperlink by name in the same places; null when there is none.
 Platform::ref<Windows::UI::Xaml::Documents::Hyperlink>
 FindShownHyperlink(const Platform::ref<Windows::UI::Xaml::UIElement>& windowRoot, const std::string& address);

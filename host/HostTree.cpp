@@ -62,13 +62,10 @@ void AddRange(std::string& line, const ref<Platform::Object>& e) {
             ")";
 }
 
-// What an item's container shows first: an accessible name or a text, in document order.
-String ContainerText(const ref<Platform::Object>& items, const ref<Platform::Object>& index) {
-    auto control = items.try_as<Windows::UI::Xaml::Controls::ItemsControl>();
-    auto i = index.try_as<Platform::IBox<int32_t>>();
-    auto container = control && i ? control->ContainerFromIndex(i->Value()).try_as<UIElement>() : nullptr;
+// What an element shows first: an accessible name or a text, in document order.
+String FirstText(const ref<UIElement>& element) {
     String text;
-    ForEachElement(container, [&](const ref<UIElement>& e, int) {
+    ForEachElement(element, [&](const ref<UIElement>& e, int) {
         if (!text.IsEmpty() || IsCollapsed(e)) return false;
         text = Windows::UI::Xaml::Automation::AutomationProperties::GetName(e);
         if (text.IsEmpty()) text = ShownText(ref<Platform::Object>(e));
@@ -77,14 +74,24 @@ String ContainerText(const ref<Platform::Object>& items, const ref<Platform::Obj
     return text;
 }
 
+// What an item's container shows first.
+String ContainerText(const ref<Platform::Object>& items, const ref<Platform::Object>& index) {
+    auto control = items.try_as<Windows::UI::Xaml::Controls::ItemsControl>();
+    auto i = index.try_as<Platform::IBox<int32_t>>();
+    return FirstText(control && i ? control->ContainerFromIndex(i->Value()).try_as<UIElement>() : nullptr);
+}
+
 void AddSelection(std::string& line, const ref<Platform::Object>& e) {
     auto index = ReadProperty(e, L"SelectedIndex");
     if (!index) return;
     line += " SelectedIndex=" + ValueText(*index).ToUtf8();
     auto item = ReadProperty(e, L"SelectedItem");
     if (!item || !*item) return;
-    // An item of data reads as what its container shows (a device tile by the device's name).
-    String text = item->try_as<UIElement>() ? ShownText(*item) : ContainerText(e, *index);
+    // An item of data reads as what its container shows (a device tile by the device's name), an
+    // item of the markup as what it shows itself.
+    auto element = item->try_as<UIElement>();
+    String text = element ? ShownText(*item) : ContainerText(e, *index);
+    if (text.IsEmpty() && element) text = FirstText(element);
     if (text.IsEmpty()) text = ValueText(*item);
     if (!text.IsEmpty()) line += " (" + Quoted(text) + ")";
 }

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include "ElementQuery.h"
 
@@ -12,11 +11,14 @@ namespace CvnHost {
 
 namespace {
 
+// Each bound in its shortest form (a slider's 0 to 1, not 0.10000000000000001).
 std::string Range(double min, double max) {
-    std::ostringstream s;
-    s.precision(17);
-    s << min << " to " << max;
-    return s.str();
+    auto shortest = [](double v) {
+        char text[32];
+        auto end = std::to_chars(text, text + sizeof text, v).ptr;
+        return std::string(text, end);
+    };
+    return shortest(min) + " to " + shortest(max);
 }
 
 [[noreturn]] void Refuse(std::string_view text, const std::string& what, const std::string& takes) {

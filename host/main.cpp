@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "Commands.h"
 #include "Host.h"
@@ -22,7 +23,12 @@ std::atomic<bool> gReportedErrors{false};
 
 void ReportError(const Platform::ReportedError& e) {
     gReportedErrors = true;
-    std::cerr << "error: unhandled in " << e.where << ": " << CvnHost::ResultText(e.code) << " " << e.message << '\n';
+    // A platform exception's text already begins with its code ("0x80004005: ..."): the code once.
+    std::string code = CvnHost::ResultText(e.code);
+    std::string_view text = e.message;
+    if (text == code) text = {};
+    if (text.starts_with(code + ": ")) text.remove_prefix(code.size() + 2);
+    std::cerr << "error: unhandled in " << e.where << ": " << code << (text.empty() ? "" : " ") << text << '\n';
 }
 
 // After the host is gone: what the component's DllCanUnloadNow answers and which of its objects
