@@ -467,7 +467,8 @@ std::string CommandRunner::CommandList() {
         {"core suspend", "the audio service's connection goes away"},
         {"core resume", "the audio service's connection comes back"},
         {"core notify CODE VALUE [TEXT]", "a service event"},
-        {"core fail PATH CODE", "the member or method fails with CODE from now on (0: no longer)"},
+        {"core fail PATH CODE",
+         "the panel's calls of the member or method fail with CODE (0x80004005, E_FAIL, -2147467259; 0: no longer)"},
         {"core answer PATH [VALUE]", "a method's answer from now on (without VALUE: its own again)"},
         {"core changed PATH [NAME]", "the core raises a change notification without a change"},
         {"core calls", "the panel's calls on the core since the last core calls"},
@@ -936,8 +937,8 @@ void CommandRunner::InputAction(const Args& a) {
         auto e = Needed(host_, name, AnyOf<Slider, TextBox>(), ": set takes a slider or a text box");
         if (auto slider = e.try_as<Slider>()) {
             // A value the slider cannot take is refused with its own range, not clamped to it.
-            Simulate::DragSlider(slider, ParseFiniteNumber(value, "VALUE for the Slider " + name, slider->Minimum(),
-                                                           slider->Maximum()));
+            Simulate::DragSlider(
+                slider, ParseFiniteNumber(value, "VALUE for the Slider " + name, slider->Minimum(), slider->Maximum()));
         } else if (auto box = e.try_as<TextBox>()) {
             Simulate::TypeText(box, Wide(value), Simulate::TextEntry::Replace);
             Simulate::LeaveTextBox(box);

@@ -43,11 +43,12 @@ std::string HostUsage() {
 
 Starts the audio control panel in a headless window on the audio core stand-in and runs
 commands, one a line, from FILE or standard input ('#' starts a comment). With no input it
-prints the main page's tree and exits.
+prints the main page's tree and exits. Commands from a file or a pipe run on a driven clock (time
+moves only with 'wait'); at a terminal the clock is real.
 
   --scenario NAME|FILE  the core's state: desktop (built in), laptop, halvor, ulv, unsupported, or a file;
                         for the effect pages: pelora, zint, kemora, vendors, microphones, sulmar
-  --script FILE         commands from FILE (the clock is driven: time moves only with 'wait')
+  --script FILE         commands from FILE
   --trace               print the component's log lines on standard error
   --theme light|dark    the application's theme, before the first page
   --protocol PATH       start by a protocol activation with that path

@@ -74,7 +74,8 @@ TEST_F(HostCoreCommandTest, AnObjectListsItsMembersWithTheirValuesAndAListOfObje
         {"core get device[Nobody]",
          "error: 0x80070057 core path \"device[Nobody]\": no endpoint has the id or name \"Nobody\"\n"},
         {"core get device[Speakers].NoSuchMember",
-         "error: 0x80070057 core path \"device[Speakers].NoSuchMember\": RAudioDevice has no member NoSuchMember\n"},
+         "error: 0x80070057 core path \"device[Speakers].NoSuchMember\": RAudioDevice has no member NoSuchMember; "
+         "core list device[Speakers] lists its members\n"},
     };
     for (const auto& m : misses) {
         Run(m.command, true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,12 +16,17 @@ namespace {
 using CvnTest::Lines;
 using CvnTest::RunHostProgram;
 
-std::string ReadmeSection() {
+std::string Readme() {
     std::ifstream f(std::string(CVN_SOURCE_DIR) + "/README.md");
     std::stringstream s;
     s << f.rdbuf();
-    std::string text = s.str();
-    auto begin = text.find("## Running cvn-host");
+    return s.str();
+}
+
+// The README's section under heading, up to the next one.
+std::string ReadmeSection(const std::string& heading = "## Running cvn-host") {
+    std::string text = Readme();
+    auto begin = text.find(heading + "\n");
     if (begin == std::string::npos) return {};
     auto end = text.find("\n## ", begin + 1);
     return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
@@ -70,6 +76,105 @@ CvnTest::HostProgramResult RunShellLine(std::string line) {
     r.err = read("err");
     std::filesystem::remove_all(dir);
     return r;
+}
+
+// A row of a table in a section: its cells, and the scenario of the "### `NAME`" heading above it
+// (empty: the built-in desktop).
+struct TableRow {
+    std::string scenario;
+    std::vector<std::string> cells;
+};
+
+std::vector<TableRow> TableRows(const std::string& section) {
+    std::vector<TableRow> rows;
+    std::string scenario;
+    auto lines = Lines(section);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("### `", 0) == 0) scenario = line.substr(5, line.find('`', 5) - 5);
+        bool header = i + 1 < lines.size() && lines[i + 1].rfind("|---", 0) == 0;
+        if (line.rfind("| ", 0) != 0 || header) continue;
+        TableRow row{scenario == "desktop" ? "" : "--scenario " + scenario, {}};
+        for (size_t at = 1; at < line.size();) {
+            size_t end = line.find(" |", at);
+            if (end == std::string::npos) break;
+            row.cells.push_back(line.substr(at + 1, end - at - 1));
+            at = end + 2;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The spans in backticks of a cell.
+std::vector<std::string> Quoted(const std::string& cell) {
+    std::vector<std::string> spans;
+    for (size_t at = cell.find('`'); at != std::string::npos;) {
+        size_t end = cell.find('`', at + 1);
+        if (end == std::string::npos) break;
+        spans.push_back(cell.substr(at + 1, end - at - 1));
+        at = cell.find('`', end + 1);
+    }
+    return spans;
+}
+
+std::string ScriptOf(const std::string& cell) {
+    std::string script;
+    for (auto& line : Quoted(cell))
+        script += line + "\n";
+    return script;
+}
+
+TEST(HostReadmeTest, EachRowOfThePageTablesShowsItsPagesFromTheStart) {
+    auto rows = TableRows(ReadmeSection("## Where each page lives"));
+    ASSERT_GE(rows.size(), 11u) << "a table per scenario";
+    for (auto& row : rows) {
+        ASSERT_EQ(row.cells.size(), 3u) << row.cells.front();
+        SCOPED_TRACE(row.scenario + " " + row.cells[0]);
+        auto r = RunHostProgram(row.scenario, ScriptOf(row.cells[2]) + "pages\ntree\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+        // What pages lists: the window's page, then each frame's.
+        std::string window;
+        std::set<std::string> frames;
+        for (auto& line : Lines(r.out)) {
+            auto colon = line.find(": ");
+            if (colon == std::string::npos || (line[0] != '#' && line[0] != '(')) continue;
+            std::string page = line.substr(colon + 2, line.find(' ', colon + 2) - colon - 2);
+            if (line.rfind("(window): ", 0) == 0)
+                window = page;
+            else if (page != "(no")
+                frames.insert(page);
+        }
+        std::set<std::string> pages;
+        for (auto& name : Quoted(row.cells[1])) {
+            if (name.ends_with("Page")) {
+                pages.insert(name);
+                EXPECT_TRUE(frames.count(name) || name == window) << name << " is not shown\n" << r.out;
+            } else {
+                // A dialog or a flyout, by the x:Name the tree shows it with.
+                bool shown = r.out.find("#" + name + " ") != std::string::npos ||
+                             r.out.find("#" + name + "\n") != std::string::npos;
+                EXPECT_TRUE(shown) << name << " is not shown";
+            }
+        }
+        for (auto& page : frames)
+            EXPECT_TRUE(pages.count(page)) << "the row does not name " << page;
+    }
+}
+
+TEST(HostReadmeTest, EachFlowOnTheClockEndsWithinTheWaitsItsRowGives) {
+    auto rows = TableRows(ReadmeSection("## Flows that take time"));
+    ASSERT_GE(rows.size(), 3u);
+    for (auto& row : rows) {
+        ASSERT_EQ(row.cells.size(), 4u) << row.cells.front();
+        SCOPED_TRACE(row.cells[0]);
+        auto scenario = Quoted(row.cells[1]);
+        ASSERT_EQ(scenario.size(), 1u);
+        auto r = RunHostProgram(scenario[0] == "desktop" ? "" : "--scenario " + scenario[0], ScriptOf(row.cells[3]));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+    }
 }
 
 TEST(HostReadmeTest, EachExampleOfTheReadmeRunsAsItStands) {
