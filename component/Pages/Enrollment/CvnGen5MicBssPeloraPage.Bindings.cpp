@@ -107,6 +107,15 @@ void CvnGen5MicBssPeloraPage_obj1_Bindings::Declare(Rows& rows) {
         BeamFormingRows::LevelLabels(rows, low, mid, high);
     rows.staticText(57, Targets::Text, L"IDS_PELORA_SINGLE_PRESENTER_2");
     rows.staticText(65, Targets::Text, L"IDS_PELORA_TARGET_SPEAKER_TRACKING_2");
+    rows.staticText(66, Targets::Content, L"IDS_PELORA_MIC_ENROLL");
+    rows.staticText(45, Targets::Text, L"IDS_PELORA_SINGLE_PRESENTER_2");
+    BeamFormingRows::NamedHeaders(rows, {{54, L"IDS_PELORA_TARGET_SPEAKER_TRACKING_2"}});
+    BeamFormingRows::NamedContents(rows, {{55, L"IDS_PELORA_MIC_ENROLL"}});
+    BeamFormingRows::LabelledButtonTexts(rows, {{74, 79, L"IDS_PELORA_MIC_UNI_MODE_2"},
+                                                {75, 78, L"IDS_PELORA_MIC_OMNI_MODE_2"},
+                                                {76, 77, L"IDS_PELORA_MIC_STEREO_ENHANCED_MODE_2"}});
+    BeamFormingRows::NamedHeaders(rows, {{80, L"IDS_AI_NOISE_REDUCTION"}, {87, L"IDS_TARGET_SPEAKER_ENHANCEMENT"}});
+    BeamFormingRows::NamedContents(rows, {{88, L"IDS_MIC_ENROLL"}});
 }
 
 } // namespace CvnAudioComponent

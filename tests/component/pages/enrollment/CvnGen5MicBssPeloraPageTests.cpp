@@ -352,6 +352,92 @@ TEST_F(CvnGen5MicBssPeloraPageTest, TheTilesAndLevelsFollowTheCoreAndWriteBack) 
     EXPECT_EQ(ShownOf("ContinueRecordButton", L"Content"), "Continue recording");
 }
 
+// Every one-time text of the page, dialog and pop-ups included; a tile's texts with that tile loaded.
+TEST_F(CvnGen5MicBssPeloraPageTest, EveryElementShowsItsTextWhicheverTileIsLoaded) {
+    enum Tile { kEither, kUniTile, kTseTile };
+    struct Row {
+        Tile tile;
+        const char* element;
+        const wchar_t* property;
+        const char* text;
+    };
+    const Row rows[] = {
+        {kEither, "MicEffectTitleText", L"Text", "Microphone Effects"},
+        {kEither, "EnrollCancelButton", L"Content", "Cancel"},
+        {kEither, "EnrollCancelButton", L"AutomationProperties.Name", "Cancel"},
+        {kEither, "EnrollStartButton", L"Content", "Start recording"},
+        {kEither, "EnrollStartButton", L"AutomationProperties.Name", "Start recording"},
+        {kEither, "EnrollRetryButton", L"Content", "Try again"},
+        {kEither, "EnrollRetryButton", L"AutomationProperties.Name", "Try again"},
+        {kEither, "EnrollRecordingText", L"Text", "Recording"},
+        {kEither, "EnrollIntroText", L"Text", "Read each line aloud in your normal voice."},
+        {kEither, "NoiseWarningText", L"Text", "It is too noisy here. Move to a quieter place and try again."},
+        {kEither, "NoiseRetryButton", L"Content", "Try again"},
+        {kEither, "NoiseRetryButton", L"AutomationProperties.Name", "Try again"},
+        {kEither, "NoSpeakingWarningText", L"Text", "We cannot hear you. Please keep reading."},
+        {kEither, "ContinueRecordButton", L"Content", "Continue recording"},
+        {kEither, "ContinueRecordButton", L"AutomationProperties.Name", "Mute"},
+        {kEither, "MicMutedWarningText1", L"Text", "The microphone is muted."},
+        {kEither, "MicMutedWarningText2", L"Text", "Unmute it to record your voice."},
+        {kEither, "MuteCheckBox", L"Content", "Mute"},
+        {kEither, "MuteCheckBox", L"AutomationProperties.Name", "Mute"},
+        {kEither, "OffModeText", L"Text", "Bypass All Processing"},
+        {kEither, "OffModeSwitch", L"OnContent", "Microphone effects off"},
+        {kEither, "OffModeSwitch", L"OffContent", "Microphone effects off"},
+        {kEither, "OffModeSwitch", L"AutomationProperties.Name", "Microphone effects off"},
+        {kEither, "HighQualityRecordingText", L"Text", "Quality recording"},
+        {kEither, "ConfCallText", L"Text", "Conference call"},
+        {kUniTile, "UniModeBtn", L"AutomationProperties.Name", "Single presenter"},
+        {kTseTile, "TseUniModeBtn", L"AutomationProperties.Name", "Single presenter"},
+        {kEither, "BssConfModeBtn", L"AutomationProperties.Name", "Multiple presenters"},
+        {kEither, "BssConfModeText", L"Text", "Multiple presenters"},
+        {kEither, "OmniAinrLowText", L"Text", "Low"},
+        {kEither, "OmniAinrMidText", L"Text", "Medium"},
+        {kEither, "OmniAinrHighText", L"Text", "High"},
+        {kTseTile, "TseUniAinrLowText", L"Text", "Low"},
+        {kTseTile, "TseUniAinrMidText", L"Text", "Medium"},
+        {kTseTile, "TseUniAinrHighText", L"Text", "High"},
+        {kUniTile, "UniAinrLowText", L"Text", "Low"},
+        {kUniTile, "UniAinrMidText", L"Text", "Medium"},
+        {kUniTile, "UniAinrHighText", L"Text", "High"},
+        {kEither, "AinrOnlyLowText", L"Text", "Low"},
+        {kEither, "AinrOnlyMidText", L"Text", "Medium"},
+        {kEither, "AinrOnlyHighText", L"Text", "High"},
+        {kTseTile, "TseUniModeText", L"Text", "Single presenter"},
+        {kTseTile, "TseTargetSpeakerText", L"Text", "Target speaker enhancement"},
+        {kTseTile, "TseOpenEnrollDialogButton", L"Content", "Record my voice"},
+        {kUniTile, "UniModeText", L"Text", "Single presenter"},
+        {kUniTile, "TargetSpeakerToggleSwitch", L"Header", "Target speaker enhancement"},
+        {kUniTile, "TargetSpeakerToggleSwitch", L"AutomationProperties.Name", "Target speaker enhancement"},
+        {kUniTile, "UniOpenEnrollDialogButton", L"Content", "Record my voice"},
+        {kUniTile, "UniOpenEnrollDialogButton", L"AutomationProperties.Name", "Record my voice"},
+        {kEither, "HqrUniModeBtn", L"AutomationProperties.Name", "Uni-directional"},
+        {kEither, "HqrOmniModeBtn", L"AutomationProperties.Name", "Omni-directional"},
+        {kEither, "HqrStereoModeBtn", L"AutomationProperties.Name", "Stereo enhanced"},
+        {kEither, "HqrStereoModeText", L"Text", "Stereo enhanced"},
+        {kEither, "HqrOmniModeText", L"Text", "Omni-directional"},
+        {kEither, "HqrUniModeText", L"Text", "Uni-directional"},
+        {kEither, "AinrOnlySwitch", L"Header", "AI Noise Reduction"},
+        {kEither, "AinrOnlySwitch", L"AutomationProperties.Name", "AI Noise Reduction"},
+        {kEither, "TargetSpeakerEnhancementSwitch", L"Header", "Target Speaker Enhancement"},
+        {kEither, "TargetSpeakerEnhancementSwitch", L"AutomationProperties.Name", "Target Speaker Enhancement"},
+        {kEither, "OpenEnrollDialogButton", L"Content", "Enroll"},
+        {kEither, "OpenEnrollDialogButton", L"AutomationProperties.Name", "Enroll"},
+    };
+    for (Tile loaded : {kUniTile, kTseTile}) {
+        SCOPED_TRACE(loaded == kUniTile ? "the single presenter tile" : "the target-speaker tile");
+        TearDown();
+        SetUp();
+        SetCore(kEffect + "IsUniModeSupported", loaded == kUniTile ? "true" : "false");
+        Open();
+        for (const auto& row : rows) {
+            if (row.tile != kEither && row.tile != loaded) continue;
+            EXPECT_EQ(ShownOf(row.element, row.property), row.text)
+                << row.element << " " << String(row.property).ToUtf8();
+        }
+    }
+}
+
 TEST_F(CvnGen5MicBssPeloraPageTest, AParameterThatIsNoDeviceChoosesNothingAndRaisesNothing) {
     EnrollmentPageTest::Open(L"CvnGen5MicBssPeloraPage", Platform::box(String(L"x")));
     EXPECT_FALSE(Loaded("UniModeBtn"));
