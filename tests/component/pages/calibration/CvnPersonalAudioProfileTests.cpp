@@ -206,6 +206,27 @@ TEST_F(CvnPersonalAudioProfileTest, TheEditDialogRenamesTheEntryAndItsButton) {
     EXPECT_EQ(Read("EditProfilePopup", L"IsOpen"), "False");
 }
 
+TEST_F(CvnPersonalAudioProfileTest, ALongNameIsAddedAndRenamedWhole) {
+    const std::string added = "  My living-room headphones, evening listening (2)  "; // 51 characters
+    const std::string renamed = added + "& the late film on the sofa";
+    OpenWithProfiles();
+    auto type = [&](const char* box, const std::string& text) {
+        Simulate::TypeText(Find<Windows::UI::Xaml::Controls::TextBox>(box), String::FromUtf8(text),
+                           Simulate::TextEntry::Replace);
+        Host().Pump();
+        EXPECT_EQ(BoxText(box), text);
+    };
+    ClickEntry("+");
+    type("NewProfileText", added);
+    Run("click AddProfileBtn");
+    EXPECT_EQ(EffectCalls(), (Strings{"AddProfile(\"" + added + "\")", "CurProfileId = \"" + added + "\""}));
+    ClickEntry(added, L"EditBtn");
+    type("ChangeProfileText", renamed);
+    Run("click SaveProfileBtn");
+    EXPECT_EQ(EffectCalls(), Strings{"RenameProfile(\"" + added + "\", \"" + renamed + "\")"});
+    EXPECT_EQ(Items(), (Strings{"Default", "Office", renamed, "+"}));
+}
+
 TEST_F(CvnPersonalAudioProfileTest, DeletingTheCurrentProfileShowsTheOneTheCoreMadeCurrent) {
     OpenWithProfiles(R"(["Default", "Office", "Home"])");
     ClickEntry("Home", L"EditBtn");

@@ -70,20 +70,29 @@ TEST_F(PowerManagementPageTest, TheContainersFollowTheirFlagsOnlyAtTheNextVisit)
 }
 
 TEST_F(PowerManagementPageTest, TheDelayBoxKeepsDigitsOnlyAndEmptiesAtTheFirstOtherCharacter) {
+    // Typed after the core's 30 as the box shows it; leaving the box writes what it shows.
     struct Case {
         const char* typed;
         const char* shown;
     };
-    const Case cases[] = {{"12", "12"}, {"12a", ""}, {"1 2", ""}, {"a", ""}, {"-5", ""}, {"0", "0"}};
+    const Case cases[] = {{"12a", ""}, {"12", "3012"}, {"1 2", ""}, {"a", ""}, {"-5", ""}, {"0", "300"}};
     Start();
     Open();
     for (const auto& c : cases) {
-        Find<TextBox>("DelayTextBox")->Text(String());
-        Host().Pump();
-        Run(std::string("type DelayTextBox ") + c.typed);
-        EXPECT_EQ(Delay(), c.shown) << c.typed;
+        SCOPED_TRACE(c.typed);
+        Run("core set power.PowerManagementDelayTime 30");
+        ASSERT_EQ(Delay(), "30");
+        TakeCoreCalls();
+        Run(std::string("focus DelayTextBox\ntype DelayTextBox ") + c.typed);
+        EXPECT_EQ(Delay(), c.shown);
+        EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{}) << "typing writes nothing before the box is left";
+        Run("leave DelayTextBox");
+        EXPECT_EQ(TakeCoreCalls(),
+                  std::vector<std::string>{std::string("power.PowerManagementDelayTime = \"") + c.shown + "\""});
+        EXPECT_EQ(Run("core get power.PowerManagementDelayTime"),
+                  "\"" + std::string(*c.shown ? c.shown : "30") + "\"\n")
+            << "an emptied box keeps the core's delay";
     }
-    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{}) << "typing writes nothing before the box is left";
 
     // A text from the core is filtered as soon as the binding shows it.
     Run("core set power.PowerManagementDelayTime 45s");
