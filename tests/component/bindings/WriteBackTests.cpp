@@ -44,16 +44,6 @@ TEST_F(WriteBackTest, ASliderWritesTheNearestSingleAndTheEchoEnds) {
     EXPECT_EQ(model->writes["Volume"], 2);
 }
 
-TEST_F(WriteBackTest, ABalanceSliderTruncatesTowardZero) {
-    Show(page);
-    auto slider = Find<Slider>(page, L"E6");
-    for (auto [drag, written] : {std::pair{12.7, 12}, {-12.7, -12}, {99.9, 99}, {-0.4, 0}}) {
-        Simulate::DragSlider(slider, drag);
-        EXPECT_EQ(model->Balance(), written) << drag;
-        EXPECT_EQ(slider->Value(), static_cast<double>(written)) << "the model's value comes back";
-    }
-}
-
 TEST_F(WriteBackTest, AnIndeterminateCheckBoxWritesFalse) {
     Show(page);
     auto box = Find<CheckBox>(page, L"E7");

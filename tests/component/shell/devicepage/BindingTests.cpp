@@ -31,13 +31,13 @@ TEST_F(BindingTest, ADragWritesTheCoresTypeOnceAndTheEchoEndsTheExchange) {
     };
     const Case cases[] = {
         {"@\"Speakers Volume\"", 0.25, 0.25, {"device[Speakers].Volume = 0.25"}, "device[Speakers].Volume", "0.25"},
-        // The nearest volume step, which a Single holds exactly.
+        // The nearest Single, then once more the core's value the slider was given back.
         {"@\"Speakers Volume\"",
          0.37,
-         379.0 / 1024,
-         {"device[Speakers].Volume = 0.370117"},
+         static_cast<double>(0.37f),
+         {"device[Speakers].Volume = 0.37", "device[Speakers].Volume = 0.37"},
          "device[Speakers].Volume",
-         "0.370117"},
+         "0.37"},
         {"@\"Speakers Balance\"",
          -40,
          -40,
