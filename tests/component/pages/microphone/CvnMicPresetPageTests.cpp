@@ -83,7 +83,7 @@ TEST_F(CvnMicPresetPageTest, EachChoiceWritesItsOwnMemberAndTheCoreKeepsOneChose
 
 TEST_F(CvnMicPresetPageTest, ThePanelsAndTheDisableAllButtonFollowTheirFlagsOncePerVisit) {
     Open();
-    auto narrowPanel = Ancestor(Ancestor(Button(kChoices[3]), "StackPanel"), "StackPanel");
+    auto narrowPanel = Ancestor(Button(kChoices[3]), "StackPanel");
     EXPECT_FALSE(Collapsed(narrowPanel));
     EXPECT_TRUE(CvnHost::IsShown(Button(kChoices[0])));
 
@@ -93,7 +93,7 @@ TEST_F(CvnMicPresetPageTest, ThePanelsAndTheDisableAllButtonFollowTheirFlagsOnce
     EXPECT_TRUE(CvnHost::IsShown(Button(kChoices[0])));
 
     Open();
-    EXPECT_TRUE(Collapsed(Ancestor(Ancestor(Button(kChoices[3]), "StackPanel"), "StackPanel")));
+    EXPECT_TRUE(Collapsed(Ancestor(Button(kChoices[3]), "StackPanel")));
     EXPECT_FALSE(CvnHost::IsShown(Button(kChoices[0])));
     EXPECT_TRUE(CvnHost::IsShown(Any("Disable All", 2))) << "its label stays";
     // The first panel stands in for the second.

@@ -116,13 +116,14 @@ TEST_F(DtsConnectPage, TheSwitchAndTheCentreWidthWriteTheirValuesOnce) {
 
 TEST_F(DtsConnectPage, EachResetCallsTheCoreOnceAndTheValuesComeBackByNotification) {
     OpenHeadphones();
-    Run("check NeoPcMovieButton\nset CenterWidthSlider 70\ntoggle NeoPcSwitch");
+    // The reset sits among the Neo PC options, usable while Neo PC is on.
+    Run("check NeoPcMovieButton\nset CenterWidthSlider 70");
     TakeCoreCalls();
     ExpectShown({{"NeoPcMovieButton", L"IsChecked", "True"}, {"CenterWidthSlider", L"Value", "70"}});
     Run("click ResetButton");
     // The reset first; each element the core's notifications move writes the value back once.
-    EXPECT_EQ(TakeCoreCalls(), (std::vector<std::string>{kEffect + "Reset()", kEffect + "NeoPcEnable = true",
-                                                         kEffect + "NpcCenterWidth = 40", kEffect + "NeoPcMode = 2"}));
+    EXPECT_EQ(TakeCoreCalls(), (std::vector<std::string>{kEffect + "Reset()", kEffect + "NpcCenterWidth = 40",
+                                                         kEffect + "NeoPcMode = 2"}));
     ExpectShown({{"NeoPcSwitch", L"IsOn", "True"},
                  {"NeoPcMusicButton", L"IsChecked", "True"},
                  {"NeoPcMovieButton", L"IsChecked", "False"},

@@ -1,0 +1,101 @@
+// The markup of every page and control declares its connected elements in ascending connection
+// id: the ids are the elements' numbers in document order, which is also the keyboard focus order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The connection ids of a markup file in document order, comments left out; and the same without
+// the data templates, with each template's ids apart.
+struct Ids {
+    std::vector<int> all, page;
+    std::vector<std::vector<int>> templates;
+};
+std::vector<int> IdsIn(const std::string& markup) {
+    static const std::regex id("x:ConnectionId=\"(\\d+)\"");
+    std::vector<int> ids;
+    for (std::sregex_iterator m(markup.begin(), markup.end(), id), end; m != end; ++m)
+        ids.push_back(std::stoi((*m)[1]));
+    return ids;
+}
+Ids ConnectionIds(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string markup = std::regex_replace(text.str(), std::regex("<!--[\\s\\S]*?-->"), "");
+    static const std::regex templ("<DataTemplate[\\s\\S]*?</DataTemplate>");
+    Ids ids{IdsIn(markup), IdsIn(std::regex_replace(markup, templ, "")), {}};
+    for (std::sregex_iterator m(markup.begin(), markup.end(), templ), end; m != end; ++m)
+        ids.templates.push_back(IdsIn(m->str()));
+    return ids;
+}
+
+// The places where an id does not follow the one before it.
+std::string OutOfOrder(const std::vector<int>& ids) {
+    std::string out;
+    for (size_t i = 1; i < ids.size(); ++i)
+        if (ids[i] <= ids[i - 1]) out += " " + std::to_string(ids[i]) + " after " + std::to_string(ids[i - 1]) + ";";
+    return out;
+}
+
+// Markup whose numbers are not yet in document order (what holds them back is in the notes of
+// the change that made this list).
+const std::map<std::string, std::string> kNotYetInOrder = {
+    {"BrillaneRenderPage.xaml", "the preset list's items are numbered after the depth choice"},
+    {"CvnMicPage.xaml", "the panels are numbered before the controls they hide"},
+    {"Gen4MicMavetPage.xaml", "the second switch is numbered last, the tile labels after the tiles"},
+    {"Gen4SpeakerNNPage.xaml", "the note is numbered between the level panel and what it hides"},
+    {"CvnMicBssPage.xaml", "the tile labels are numbered after all the tiles"},
+    {"CvnRenderPage.xaml", "the sections are numbered before the controls they hide"},
+    {"PeloraZintRenderPage.xaml", "the effects areas are numbered after the controls they hold"},
+    {"CvnGen5MicBssPage.xaml", "not examined yet"},
+    {"CvnGen5MicBssPeloraPage.xaml", "not examined yet"},
+    {"UlvMainPage.xaml", "not examined yet"},
+    {"UlvRenderPage.xaml", "not examined yet"},
+    {"SpeakerTestPage.xaml", "the speaker lines lie under the buttons, numbered after them"},
+    {"HalvorSpeakerTestPage.xaml", "the speaker lines lie under the buttons, numbered after them"},
+    {"AudioSettingsPage.xaml", "not examined yet"},
+    {"AudioDevicePage.xaml", "not examined yet"},
+    {"RoomCorrectionControl.xaml", "not examined yet"},
+    {"ToneScoreGraph.xaml", "not examined yet"},
+    {"ToneListenGraph.xaml", "not examined yet"},
+};
+
+TEST(MarkupOrderTest, EveryMarkupDeclaresItsElementsInAscendingConnectionId) {
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(CVN_SOURCE_DIR) / "component")) {
+        if (entry.path().extension() != ".xaml") continue;
+        ++files;
+        const std::string name = entry.path().filename().string();
+        auto ids = ConnectionIds(entry.path());
+        // Either every id in document order, or a data template's elements numbered apart, after
+        // the page's.
+        std::string outOfOrder = OutOfOrder(ids.all);
+        if (!outOfOrder.empty()) {
+            std::string apart = OutOfOrder(ids.page);
+            for (const auto& t : ids.templates) {
+                apart += OutOfOrder(t);
+                if (!t.empty() && !ids.page.empty() && t.front() < ids.page.back())
+                    apart += " template " + std::to_string(t.front()) + " inside the page's numbers;";
+            }
+            if (apart.empty()) outOfOrder.clear();
+        }
+        if (kNotYetInOrder.count(name)) {
+            EXPECT_FALSE(outOfOrder.empty()) << name << " is in order now: take it off the list";
+            continue;
+        }
+        EXPECT_TRUE(outOfOrder.empty()) << name << ":" << outOfOrder;
+    }
+    EXPECT_GT(files, 0) << "no markup found";
+}
+
+} // namespace
