@@ -54,7 +54,7 @@ const std::map<std::string, std::string> kNotYetInOrder = {
     {"CvnMicPage.xaml", "the panels are numbered before the controls they hide"},
     {"Gen4MicMavetPage.xaml", "the second switch is numbered last, the tile labels after the tiles"},
     {"Gen4SpeakerNNPage.xaml", "the note is numbered between the level panel and what it hides"},
-    {"CvnMicBssPage.xaml", "the tile labels are numbered after all the tiles"},
+    {"CvnMicBssPage.xaml", "the panels are numbered before what they hold, the tile labels after all the tiles"},
     {"CvnRenderPage.xaml", "the sections are numbered before the controls they hide"},
     {"PeloraZintRenderPage.xaml", "the effects areas are numbered after the controls they hold"},
     {"CvnGen5MicBssPage.xaml", "not examined yet"},
@@ -63,11 +63,11 @@ const std::map<std::string, std::string> kNotYetInOrder = {
     {"UlvRenderPage.xaml", "not examined yet"},
     {"SpeakerTestPage.xaml", "the speaker lines lie under the buttons, numbered after them"},
     {"HalvorSpeakerTestPage.xaml", "the speaker lines lie under the buttons, numbered after them"},
-    {"AudioSettingsPage.xaml", "not examined yet"},
+    {"AudioSettingsPage.xaml", "the panels are numbered before the texts and buttons they hold"},
     {"AudioDevicePage.xaml", "not examined yet"},
-    {"RoomCorrectionControl.xaml", "not examined yet"},
-    {"ToneScoreGraph.xaml", "not examined yet"},
-    {"ToneListenGraph.xaml", "not examined yet"},
+    {"RoomCorrectionControl.xaml", "the speaker groups are numbered before the boxes they hold"},
+    {"ToneScoreGraph.xaml", "the legend panels are numbered apart from the texts they hold"},
+    {"ToneListenGraph.xaml", "the plot panel is numbered before the bars it holds"},
 };
 
 TEST(MarkupOrderTest, EveryMarkupDeclaresItsElementsInAscendingConnectionId) {
