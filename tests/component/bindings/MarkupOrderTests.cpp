@@ -51,9 +51,7 @@ std::string OutOfOrder(const std::vector<int>& ids) {
 // the change that made this list).
 const std::map<std::string, std::string> kNotYetInOrder = {
     {"BrillaneRenderPage.xaml", "the preset list's items are numbered after the depth choice"},
-    {"CvnMicPage.xaml", "the panels are numbered before the controls they hide"},
     {"Gen4MicMavetPage.xaml", "the second switch is numbered last, the tile labels after the tiles"},
-    {"Gen4SpeakerNNPage.xaml", "the note is numbered between the level panel and what it hides"},
     {"CvnMicBssPage.xaml", "the panels are numbered before what they hold, the tile labels after all the tiles"},
     {"CvnRenderPage.xaml", "the sections are numbered before the controls they hide"},
     {"PeloraZintRenderPage.xaml", "the effects areas are numbered after the controls they hold"},
