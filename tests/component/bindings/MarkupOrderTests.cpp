@@ -65,7 +65,6 @@ const std::map<std::string, std::string> kNotYetInOrder = {
     {"AudioDevicePage.xaml", "not examined yet"},
     {"RoomCorrectionControl.xaml", "the speaker groups are numbered before the boxes they hold"},
     {"ToneScoreGraph.xaml", "the legend panels are numbered apart from the texts they hold"},
-    {"ToneListenGraph.xaml", "the plot panel is numbered before the bars it holds"},
 };
 
 TEST(MarkupOrderTest, EveryMarkupDeclaresItsElementsInAscendingConnectionId) {
