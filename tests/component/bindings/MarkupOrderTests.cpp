@@ -47,24 +47,28 @@ std::string OutOfOrder(const std::vector<int>& ids) {
     return out;
 }
 
-// Markup whose numbers are not yet in document order (what holds them back is in the notes of
-// the change that made this list).
+// Markup whose numbers are not yet in document order, each with what holds it back: in document
+// order a container numbered n that holds an element numbered m also holds every element numbered
+// between them.
 const std::map<std::string, std::string> kNotYetInOrder = {
+    // Numbered elements whose numbering forces a nesting that hides or disables what must show.
+    {"AudioDevicePage.xaml", "the mic boost area would hold the impedance and effect frames"},
+    {"AudioSettingsPage.xaml", "the multi-stream area would hold, and disable, the jack configuration"},
     {"BrillaneRenderPage.xaml", "the preset list's items are numbered after the depth choice"},
-    {"Gen4MicMavetPage.xaml", "the second switch is numbered last, the tile labels after the tiles"},
-    {"CvnMicBssPage.xaml", "the panels are numbered before what they hold, the tile labels after all the tiles"},
-    {"CvnRenderPage.xaml", "the sections are numbered before the controls they hide"},
-    {"PeloraZintRenderPage.xaml", "the effects areas are numbered after the controls they hold"},
-    {"CvnGen5MicBssPage.xaml", "not examined yet"},
-    {"CvnGen5MicBssPeloraPage.xaml", "not examined yet"},
-    {"UlvMainPage.xaml", "not examined yet"},
-    {"UlvRenderPage.xaml", "not examined yet"},
-    {"SpeakerTestPage.xaml", "the speaker lines lie under the buttons, numbered after them"},
-    {"HalvorSpeakerTestPage.xaml", "the speaker lines lie under the buttons, numbered after them"},
-    {"AudioSettingsPage.xaml", "the panels are numbered before the texts and buttons they hold"},
-    {"AudioDevicePage.xaml", "not examined yet"},
+    {"CvnGen5MicBssPage.xaml", "the always-present enrollment area is numbered between a panel and its contents"},
+    {"CvnMicBssPage.xaml", "the first of each pair of alternate panels would hold the second"},
+    {"CvnMicPage.xaml", "the noise-suppression check box is numbered inside the far-field panel"},
+    {"CvnRenderPage.xaml", "the equaliser section would hold the environment, loudness and pitch sections"},
+    {"Gen4MicMavetPage.xaml", "the AI-mode panel would hold the beam-forming panel it alternates with"},
+    {"HalvorSpeakerTestPage.xaml", "the room correction's container would hold the speaker lines"},
+    {"PeloraZintRenderPage.xaml", "the harmonic-tuning area would hold the equaliser area"},
+    {"SpeakerTestPage.xaml", "the room correction's container would hold the speaker lines"},
+    {"UlvMainPage.xaml", "the RS5 layout area would hold the non-RS5 one it alternates with"},
+    // Elements numbered by this code alone: in order only by numbering the code's elements anew.
+    {"CvnGen5MicBssPeloraPage.xaml", "the AI-only panel's contents are numbered after the other panel's"},
     {"RoomCorrectionControl.xaml", "the speaker groups are numbered before the boxes they hold"},
-    {"ToneScoreGraph.xaml", "the legend panels are numbered apart from the texts they hold"},
+    {"ToneScoreGraph.xaml", "the right ear's legend is numbered apart from the element that hides it"},
+    {"UlvRenderPage.xaml", "the preset-equaliser panel is numbered after the buttons it holds"},
 };
 
 TEST(MarkupOrderTest, EveryMarkupDeclaresItsElementsInAscendingConnectionId) {
