@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
 
 #include "CvnAudioCore/RAudioCore.h"
 #include "CvnAudioCore/Testing/RCoreControl.h"
@@ -195,6 +200,44 @@ std::string CoreValueText(const String& path) {
     return IsBoolean(value) ? ValueText(value).ToUtf8() : core->GetText(path).ToUtf8();
 }
 
+// The expected text read as a number of the value's own type; nothing when the value is no number.
+template <class T> std::optional<bool> SameNumberAs(const ref<Platform::Object>& value, const std::string& expected) {
+    auto box = value.try_as<Platform::IBox<T>>();
+    if (!box) return std::nullopt;
+    using Read = std::conditional_t<std::is_floating_point_v<T>, T, long double>; // every whole number exactly
+    Read e{};
+    auto [end, ec] = std::from_chars(expected.data(), expected.data() + expected.size(), e);
+    if (ec != std::errc() || end != expected.data() + expected.size()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        return e == box->Value() || (std::isnan(e) && std::isnan(box->Value()));
+    else
+        return e == static_cast<long double>(box->Value());
+}
+
+// Whether a value, printed as actual, is what a script expects: a number as a number (0.50 is
+// 0.5, a Single as a Single), a boolean as True or true, a list or a record as JSON whatever its
+// blanks, anything else as it reads.
+bool SameValue(const ref<Platform::Object>& value, const std::string& actual, const std::string& expected) {
+    if (actual == expected) return true;
+    for (auto same : {SameNumberAs<float>(value, expected), SameNumberAs<double>(value, expected),
+                      SameNumberAs<int32_t>(value, expected), SameNumberAs<uint32_t>(value, expected),
+                      SameNumberAs<int64_t>(value, expected), SameNumberAs<uint64_t>(value, expected),
+                      SameNumberAs<int16_t>(value, expected), SameNumberAs<uint16_t>(value, expected),
+                      SameNumberAs<uint8_t>(value, expected)})
+        if (same) return *same;
+    // A boolean reads True or False; a script may write it as core set takes it, true or false.
+    auto boolean = [](const std::string& t) {
+        return t == "True" || t == "true" ? 1 : t == "False" || t == "false" ? 0 : -1;
+    };
+    if (boolean(actual) >= 0) return boolean(actual) == boolean(expected);
+    if (actual.starts_with('[') || actual.starts_with('{')) {
+        auto json = [](const std::string& t) { return nlohmann::json::parse(t, nullptr, false); };
+        auto a = json(actual), e = json(expected);
+        return !a.is_discarded() && !e.is_discarded() && a == e;
+    }
+    return false;
+}
+
 // "Name: Type = value" from the core, with its booleans as get prints them.
 std::string MemberLine(const String& line) {
     std::string text = line.ToUtf8();
@@ -334,6 +377,35 @@ std::string MemberHint(const std::string& path) {
 
 } // namespace
 
+namespace {
+
+// The word from begin. With holdBrackets, a blank between '[' and its ']' does not end it
+// (device[Line In].Volume, a JSON list); false when a '[' of it is never closed.
+bool ReadWord(std::string_view line, size_t begin, bool holdBrackets, Word& w) {
+    w = {};
+    size_t i = begin;
+    int open = 0;
+    while (i < line.size() && (open > 0 || !IsBlank(line[i]))) {
+        if (line[i] == '"') {
+            auto close = line.find('"', i + 1);
+            if (close == std::string_view::npos) throw CommandError("unclosed quote");
+            w.raw.append(line.substr(i, close - i + 1));
+            w.text.append(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        if (holdBrackets && line[i] == '[') ++open;
+        if (holdBrackets && line[i] == ']' && open > 0) --open;
+        w.raw += line[i];
+        w.text += line[i];
+        ++i;
+    }
+    w.end = i;
+    return open == 0;
+}
+
+} // namespace
+
 std::vector<Word> SplitWords(std::string_view line) {
     std::vector<Word> words;
     size_t i = 0;
@@ -342,20 +414,9 @@ std::vector<Word> SplitWords(std::string_view line) {
             ++i;
         if (i == line.size() || line[i] == '#') break;
         Word w;
-        while (i < line.size() && !IsBlank(line[i])) {
-            if (line[i] == '"') {
-                auto close = line.find('"', i + 1);
-                if (close == std::string_view::npos) throw CommandError("unclosed quote");
-                w.raw.append(line.substr(i, close - i + 1));
-                w.text.append(line.substr(i + 1, close - i - 1));
-                i = close + 1;
-            } else {
-                w.raw += line[i];
-                w.text += line[i];
-                ++i;
-            }
-        }
-        w.end = i;
+        // A '[' left open splits at blanks as any word, and the command says what is missing.
+        if (!ReadWord(line, i, true, w)) ReadWord(line, i, false, w);
+        i = w.end;
         words.push_back(std::move(w));
     }
     return words;
@@ -364,6 +425,10 @@ std::vector<Word> SplitWords(std::string_view line) {
 const std::string& CommandRunner::Args::At(size_t i, const char* what) const {
     if (i >= words.size()) throw CommandError(words[0].text + " needs " + what);
     return words[i].text;
+}
+
+void CommandRunner::Args::Only(size_t count, const char* usage) const {
+    if (words.size() > count) throw CommandError(usage);
 }
 
 std::string CommandRunner::Args::Rest(size_t i) const {
@@ -422,8 +487,16 @@ const std::map<std::string, CommandRunner::Handler, std::less<>>& CommandRunner:
         {"wait", &CommandRunner::Wait},
         {"idle", &CommandRunner::Idle},
         {"launches", &CommandRunner::Launches},
-        {"quit", [](CommandRunner& r, const Args&) { r.quit_ = true; }},
-        {"help", [](CommandRunner& r, const Args&) { r.out_ << CommandList(); }},
+        {"quit",
+         [](CommandRunner& r, const Args& a) {
+             a.Only(1, "quit");
+             r.quit_ = true;
+         }},
+        {"help",
+         [](CommandRunner& r, const Args& a) {
+             a.Only(1, "help");
+             r.out_ << CommandList();
+         }},
     };
     return table;
 }
@@ -482,10 +555,11 @@ std::string CommandRunner::CommandList() {
         {"window", "the window's theme, title bar and activations"},
         {"window close", "the user presses the close button (prints CloseAllowed=True|False)"},
         {"get NAME PROP", "an element's property"},
-        {"expect NAME PROP VALUE", "fails unless the element's property reads VALUE"},
-        {"expect core PATH VALUE", "fails unless the core value reads VALUE (a string without its quotes)"},
-        {"wait MS", "time passes (on a script's driven clock at once)"},
-        {"idle", "runs what waits on the dispatcher"},
+        {"expect NAME PROP VALUE", "fails unless the element's property reads VALUE (\"\" for an empty string)"},
+        {"expect core PATH VALUE",
+         "fails unless the core value reads VALUE (a string without its quotes, a list as JSON)"},
+        {"wait MS", "what the core's thread raised arrives, then time passes (on a script's driven clock at once)"},
+        {"idle", "what the core's thread raised arrives, and what waits on the dispatcher runs"},
         {"launches", "the URIs the panel launched"},
         {"help", "this list"},
         {"quit", "ends the program"},
@@ -513,6 +587,8 @@ std::string CommandRunner::CommandList() {
     for (uint32_t i = 0; i < names->Size(); ++i)
         roots += (i ? ", " : "") + names->GetAt(i).ToUtf8();
     return "commands:\n" + lines(kCommands) + R"(
+VALUE as get prints it: "" an empty string, null a value that is not there, a number in its
+      shortest form; expect compares numbers as numbers (0.50 is 0.5), true and True alike.
 NAME  an element: its x:Name, or @Text (@"with blanks") for the text or accessible name it shows;
       #N for the N-th match (@Mute#2), [N] for an item container (PlaybackDevicesPageListView[0]),
       '/' to look inside the element before it (PlaybackDeviceList/MuteCheckBox). Where a text
@@ -523,6 +599,7 @@ PATH  a core value or object, beginning with one of
       )" + roots +
            R"(
       then .Member, and [N] for an item (device[Speakers].Volume, platform.PlaybackDevices[0].Name).
+      A [...] holds its blanks, in a PATH and a NAME alike: core set device[Line In].Volume 0.5.
 examples on the built-in desktop:
 )" + lines(kExamples);
 }
@@ -562,12 +639,12 @@ void CommandRunner::Tree(const Args& a) {
     bool all = false;
     std::string name;
     for (size_t i = 1; i < a.words.size(); ++i) {
-        if (a.words[i].text == "--all")
+        if (a.words[i].text == "--all" && !all)
             all = true;
-        else if (name.empty())
+        else if (a.words[i].text != "--all" && name.empty())
             name = a.words[i].raw;
         else
-            throw CommandError("tree takes one NAME");
+            throw CommandError("tree [--all] [NAME]");
     }
     if (!name.empty()) {
         out_ << TreeText(Element(host_, name), all);
@@ -580,7 +657,8 @@ void CommandRunner::Tree(const Args& a) {
         out_ << TreeText(root, all);
 }
 
-void CommandRunner::Pages(const Args&) {
+void CommandRunner::Pages(const Args& a) {
+    a.Only(1, "pages");
     auto root = host_.Root();
     if (!root) throw CommandError("the window shows nothing");
     ForEachElement(root, [&](const ref<Windows::UI::Xaml::UIElement>& e, int) {
@@ -678,9 +756,11 @@ void CommandRunner::CoreAction(const Args& a) {
         // The service and driver events from the core's own thread, as the real core raises them.
         core->RaiseOnCoreThread(ParseOnOff(a.At(2, "on or off")));
     } else if (sub == "suspend") {
+        a.Only(2, "core suspend");
         core->SuspendService();
         core->WaitForCoreThread();
     } else if (sub == "resume") {
+        a.Only(2, "core resume");
         core->ResumeService();
         core->WaitForCoreThread();
     } else if (sub == "notify") {
@@ -713,6 +793,7 @@ void CommandRunner::CoreAction(const Args& a) {
                           String(std::to_wstring(rate)));
         }
     } else if (sub == "calls") {
+        a.Only(2, "core calls");
         auto calls = core->TakeJournal();
         for (uint32_t i = 0; i < calls->Size(); ++i)
             out_ << calls->GetAt(i).ToUtf8() << '\n';
@@ -810,48 +891,57 @@ void CommandRunner::WindowCommand(const Args& a) {
 void CommandRunner::Get(const Args& a) {
     a.At(1, "a NAME");
     const std::string& prop = a.At(2, "a PROP");
-    out_ << ValueText(PropertyOf(a.words[1].raw, prop)).ToUtf8() << '\n';
+    out_ << PropertyOf(a.words[1].raw, prop).text.ToUtf8() << '\n';
 }
 
 void CommandRunner::Expect(const Args& a) {
     const std::string& what = a.At(1, "NAME PROP VALUE or core PATH VALUE");
     std::string actual, expected, subject;
-    if (what == "core" && a.words.size() == 4) {
-        subject = "core " + a.words[2].text;
-        actual = CoreValueText(Wide(a.words[2].text));
-        // A string compares as it reads, without the quotes the core's text gives it.
-        if (actual.size() >= 2 && actual.front() == '"' && actual.back() == '"')
+    ref<Platform::Object> value;
+    if (what == "core") {
+        const std::string& path = a.At(2, "a PATH");
+        a.At(3, "a VALUE");
+        subject = "core " + path;
+        value = CoreControl()->GetValue(Wide(path));
+        actual = CoreValueText(Wide(path));
+        // A string compares as it reads, without the quotes the core's text gives it; the empty
+        // string as "".
+        if (actual.size() > 2 && actual.front() == '"' && actual.back() == '"')
             actual = actual.substr(1, actual.size() - 2);
-        expected = a.words[3].text;
+        expected = a.Rest(3); // a list or a record as JSON, blanks and all
     } else {
         const std::string& prop = a.At(2, "a PROP");
         expected = a.At(3, "a VALUE");
-        actual = ValueText(PropertyOf(a.words[1].raw, prop)).ToUtf8();
+        a.Only(4, "expect NAME PROP VALUE (a VALUE with blanks in quotes)");
+        auto reading = PropertyOf(a.words[1].raw, prop);
+        value = reading.value;
+        actual = reading.text.ToUtf8();
         subject = a.words[1].raw + " " + prop;
     }
-    // A boolean reads True or False; a script may write it as core set takes it, true or false.
-    auto boolean = [](const std::string& t) {
-        return t == "True" || t == "true" ? 1 : t == "False" || t == "false" ? 0 : -1;
-    };
-    bool same = actual == expected || (boolean(actual) >= 0 && boolean(actual) == boolean(expected));
-    if (!same) throw CommandError(subject + " is \"" + actual + "\", expected \"" + expected + "\"");
+    if (expected.empty()) expected = "\"\""; // written ""
+    if (!SameValue(value, actual, expected)) {
+        auto shown = [](const std::string& t) { return t == "\"\"" ? t : "\"" + t + "\""; };
+        throw CommandError(subject + " is " + shown(actual) + ", expected " + shown(expected));
+    }
 }
 
-ref<Platform::Object> CommandRunner::PropertyOf(const std::string& address, const std::string& prop) {
+PropertyReading CommandRunner::PropertyOf(const std::string& address, const std::string& prop) {
     auto has = Having(prop);
     auto element = Needed(host_, address, has, ", which has no property " + prop);
-    return *ReadProperty(ref<Platform::Object>(element), Wide(prop));
+    return *ReadPropertyAsPrinted(ref<Platform::Object>(element), Wide(prop));
 }
 
 void CommandRunner::Wait(const Args& a) {
     host_.Wait(ParseWholeNumber(a.At(1, "a time in MS"), "MS", 0, Host::kMaxWaitMs));
 }
 
-void CommandRunner::Idle(const Args&) {
-    host_.Pump();
+void CommandRunner::Idle(const Args& a) {
+    a.Only(1, "idle");
+    host_.Settle();
 }
 
-void CommandRunner::Launches(const Args&) {
+void CommandRunner::Launches(const Args& a) {
+    a.Only(1, "launches");
     for (auto& uri : Windows::System::Launcher::LaunchedUris())
         out_ << uri->AbsoluteUri().ToUtf8() << '\n';
 }

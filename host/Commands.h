@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ElementQuery.h"
 #include "Host.h"
 
 namespace CvnHost {
@@ -42,7 +43,8 @@ private:
         std::string_view line;
         std::vector<Word> words; // words[0] is the command
         const std::string& At(size_t i, const char* what) const;
-        std::string Rest(size_t i) const; // the line after word i-1, as written, without the comment
+        std::string Rest(size_t i) const;                 // the line after word i-1, as written, without the comment
+        void Only(size_t count, const char* usage) const; // more words than count: CommandError(usage)
     };
     using Handler = std::function<void(CommandRunner&, const Args&)>;
     static const std::map<std::string, Handler, std::less<>>& Table();
@@ -74,7 +76,7 @@ private:
 
     void Activate(const std::string& command);
     // An element's property by address: of several elements showing one text, the one that has it.
-    Platform::ref<Platform::Object> PropertyOf(const std::string& address, const std::string& prop);
+    PropertyReading PropertyOf(const std::string& address, const std::string& prop);
 
     Host& host_;
     std::ostream& out_;

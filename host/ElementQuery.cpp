@@ -32,18 +32,28 @@ const XamlMemberDef* FrameworkMember(const Platform::Object& o, const String& na
     return type ? registry.FindMember(type, name) : nullptr;
 }
 
-std::optional<ref<Platform::Object>> ReadMember(const ref<Platform::Object>& o, const XamlMemberDef& m) {
+// A property's value, and whether its type is String.
+struct Typed {
+    ref<Platform::Object> value;
+    bool isString = false;
+};
+
+bool IsStringType(const Windows::UI::Xaml::Interop::TypeName& type) {
+    return type.Name == L"String";
+}
+
+std::optional<Typed> ReadMember(const ref<Platform::Object>& o, const XamlMemberDef& m) {
     if (m.dp) {
         auto d = o.try_as<Windows::UI::Xaml::DependencyObject>();
         if (!d) return std::nullopt;
-        return d->GetValue(m.dp);
+        return Typed{d->GetValue(m.dp), IsStringType(m.dp->PropertyType())};
     }
-    if (m.get) return m.get(o);
+    if (m.get) return Typed{m.get(o), IsStringType(m.type)};
     return std::nullopt;
 }
 
 // "Owner.Name": an attached property of a framework type.
-std::optional<ref<Platform::Object>> ReadAttached(const ref<Platform::Object>& o, const String& name) {
+std::optional<Typed> ReadAttached(const ref<Platform::Object>& o, const String& name) {
     auto dot = name.View().find(L'.');
     if (dot == std::wstring_view::npos) return std::nullopt;
     auto& registry = XamlTypeRegistry::Instance();
@@ -51,23 +61,41 @@ std::optional<ref<Platform::Object>> ReadAttached(const ref<Platform::Object>& o
     if (!owner) return std::nullopt;
     auto* m = registry.FindMember(owner, String(name.View().substr(dot + 1)));
     if (!m || !m->dp) return std::nullopt;
-    auto d = o.try_as<Windows::UI::Xaml::DependencyObject>();
-    if (!d) return std::nullopt;
-    return d->GetValue(m->dp);
+    return ReadMember(o, *m);
 }
 
 // A member of an application type, declared on its type or one of its bases.
-std::optional<ref<Platform::Object>> ReadApplicationMember(const ref<Platform::Object>& o, const String& name) {
+std::optional<Typed> ReadApplicationMember(const ref<Platform::Object>& o, const String& name) {
     auto app = Windows::UI::Xaml::Application::Current();
     if (!app) return std::nullopt;
     try {
         for (auto type = app->FindXamlType(o->GetRuntimeClassName()); type; type = type->BaseType())
-            if (auto member = type->GetMember(name)) return member->GetValue(o);
+            if (auto member = type->GetMember(name)) {
+                auto memberType = member->Type();
+                return Typed{member->GetValue(o), memberType && memberType->FullName() == L"String"};
+            }
     } catch (const Platform::NotImplementedException&) {
         // The framework's own types answer no members through the providers; the registry has
         // already been asked about them.
     }
     return std::nullopt;
+}
+
+std::optional<Typed> ReadTyped(const ref<Platform::Object>& element, const String& name) {
+    if (!element) return std::nullopt;
+    // Resources[KEY]: an entry of the element's own resources.
+    if (std::wstring_view n = name.View(); n.starts_with(L"Resources[") && n.ends_with(L"]")) {
+        auto fe = element.try_as<Windows::UI::Xaml::FrameworkElement>();
+        if (!fe) return std::nullopt;
+        ref<Platform::Object> value;
+        auto key = Platform::box(String(n.substr(10, n.size() - 11)));
+        if (!fe->Resources()->TryLookup(key, value)) return std::nullopt;
+        return Typed{value};
+    }
+    if (auto* m = FrameworkMember(*element, name))
+        if (auto v = ReadMember(element, *m)) return v;
+    if (auto v = ReadAttached(element, name)) return v;
+    return ReadApplicationMember(element, name);
 }
 
 // "Windows.Foundation.IReference`1<Windows.UI.Xaml.Visibility>" -> "Windows.UI.Xaml.Visibility"
@@ -128,7 +156,13 @@ std::vector<AddressPart> ParseAddress(const std::string& address) {
         }
         if (key.empty()) fail("a part names nothing");
         p.key = String(key);
+        // An item's [N] may hold blanks around its number, as a command line's word keeps them.
+        auto blanks = [&](wchar_t end) {
+            while (end && i < a.size() && (a[i] == L' ' || a[i] == L'\t'))
+                ++i;
+        };
         auto number = [&](wchar_t end) {
+            blanks(end);
             size_t start = i;
             while (i < a.size() && iswdigit(a[i]))
                 ++i;
@@ -136,6 +170,7 @@ std::vector<AddressPart> ParseAddress(const std::string& address) {
             std::string digits(a.begin() + static_cast<std::ptrdiff_t>(start),
                                a.begin() + static_cast<std::ptrdiff_t>(i));
             int n = ParseWholeNumberAs<int>(digits, "a number in an address");
+            blanks(end);
             if (end) {
                 if (i >= a.size() || a[i] != end) fail("unclosed [");
                 ++i;
@@ -179,20 +214,17 @@ ref<UIElement> ItemContainer(const ref<UIElement>& element, int index) {
 } // namespace
 
 std::optional<ref<Platform::Object>> ReadProperty(const ref<Platform::Object>& element, const String& name) {
-    if (!element) return std::nullopt;
-    // Resources[KEY]: an entry of the element's own resources.
-    if (std::wstring_view n = name.View(); n.starts_with(L"Resources[") && n.ends_with(L"]")) {
-        auto fe = element.try_as<Windows::UI::Xaml::FrameworkElement>();
-        if (!fe) return std::nullopt;
-        ref<Platform::Object> value;
-        auto key = Platform::box(String(n.substr(10, n.size() - 11)));
-        if (!fe->Resources()->TryLookup(key, value)) return std::nullopt;
-        return value;
-    }
-    if (auto* m = FrameworkMember(*element, name))
-        if (auto v = ReadMember(element, *m)) return v;
-    if (auto v = ReadAttached(element, name)) return v;
-    return ReadApplicationMember(element, name);
+    auto typed = ReadTyped(element, name);
+    if (!typed) return std::nullopt;
+    return typed->value;
+}
+
+std::optional<PropertyReading> ReadPropertyAsPrinted(const ref<Platform::Object>& element, const String& name) {
+    auto typed = ReadTyped(element, name);
+    if (!typed) return std::nullopt;
+    // A string property holds no null: without a value its text is empty.
+    bool empty = !typed->value ? typed->isString : IsTextValue(typed->value) && ValueText(typed->value).IsEmpty();
+    return PropertyReading{typed->value, empty ? String(L"\"\"") : ValueText(typed->value)};
 }
 
 String ValueText(const ref<Platform::Object>& value) {

@@ -30,6 +30,16 @@ struct CommandError : std::runtime_error {
 std::optional<Platform::ref<Platform::Object>> ReadProperty(const Platform::ref<Platform::Object>& element,
                                                             const Platform::String& name);
 
+// A property as get prints it: its value, and that value's text (below), except that an empty
+// string reads "", as does a string property without a value (the empty string), so that "null"
+// means only a value that is not there.
+struct PropertyReading {
+    Platform::ref<Platform::Object> value;
+    Platform::String text;
+};
+std::optional<PropertyReading> ReadPropertyAsPrinted(const Platform::ref<Platform::Object>& element,
+                                                     const Platform::String& name);
+
 // A value as a person reads it: a string as it is, True/False, an enumeration by its name, a
 // number in its shortest form, "null", an element by its type.
 Platform::String ValueText(const Platform::ref<Platform::Object>& value);

@@ -91,8 +91,8 @@ Host::Host(HostSettings settings)
         coreHasDispatcher_ = true;
     });
     Step(setupErrors_, "loading the scenario", [&] {
-        CvnAudioCore::Testing::RCoreControl::Get()->LoadScenario(
-            Platform::String::FromUtf8(settings_.scenario.empty() ? "desktop" : settings_.scenario));
+        core_ = CvnAudioCore::Testing::RCoreControl::Get();
+        core_->LoadScenario(Platform::String::FromUtf8(settings_.scenario.empty() ? "desktop" : settings_.scenario));
         scenarioLoaded_ = true;
     });
 }
@@ -181,32 +181,40 @@ void Host::Pump() {
     dispatcher_->RunUntilIdle();
 }
 
+void Host::Settle() {
+    // What the UI thread runs may raise more on the core's thread, and that post more again.
+    do {
+        if (core_) core_->WaitForCoreThread();
+    } while (dispatcher_->RunUntilIdle() > 0);
+}
+
 void Host::Wait(int64_t ms) {
     if (ms < 0) throw CommandError("a wait cannot go back in time");
     if (ms > kMaxWaitMs) throw CommandError("a wait is at most " + std::to_string(kMaxWaitMs) + " ms");
-    Pump();
+    Settle();
     if (settings_.drivenClock) {
-        // From one due callback to the next, pumping after each, so what a timer posts runs at its
-        // time; a long wait costs only the callbacks that fall due in it.
+        // From one due callback to the next, settling after each, so what a timer posts runs at its
+        // time; a long wait costs only the callbacks that fall due in it. The UI thread may have
+        // moved the clock itself (a page that sleeps on it): a wait whose end has passed is over.
         using Platform::Clock;
         const int64_t end = Clock::Now().Duration + ms * 10000;
         for (;;) {
             auto due = Clock::NextDue();
             int64_t now = Clock::Now().Duration;
             if (!due || due->Duration > end) {
-                Clock::Advance(Clock::TimeSpan{end - now});
-                Pump();
+                if (now < end) Clock::Advance(Clock::TimeSpan{end - now});
+                Settle();
                 return;
             }
             Clock::Advance(Clock::TimeSpan{due->Duration - now});
-            Pump();
+            Settle();
         }
     }
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
         if (!dispatcher_->RunOne()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    Pump();
+    Settle();
 }
 
 } // namespace CvnHost

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "App/AppStatics.h"
+#include "CvnAudioCore/Testing/RCoreControl.h"
 #include "runtime/Object.h"
 #include "xaml/Application.h"
 #include "xaml/CoreDispatcher.h"
@@ -73,9 +74,12 @@ public:
 
     // Runs the dispatcher until nothing is left to do.
     void Pump();
-    // Lets ms milliseconds pass (0..kMaxWaitMs, else CommandError): on the driven clock from one
-    // due callback to the next, pumping between them, so work that timers post runs at its time;
-    // on the real clock pumping while the time passes.
+    // Lets the core's thread deliver what it has raised (core thread on), then pumps, until
+    // neither has anything left: what a script reads next no longer depends on that thread's pace.
+    void Settle();
+    // Lets ms milliseconds pass (0..kMaxWaitMs, else CommandError), settled before and after: on the
+    // driven clock from one due callback to the next, settling between them, so work that timers
+    // post runs at its time; on the real clock pumping while the time passes.
     static constexpr int64_t kMaxWaitMs = 1'000'000'000'000; // about 31 years
     void Wait(int64_t ms);
     bool DrivenClock() const { return settings_.drivenClock; }
@@ -90,6 +94,7 @@ private:
     bool coreHasDispatcher_ = false;
     bool scenarioLoaded_ = false;
     std::unique_ptr<HostTrace> trace_;
+    Platform::ref<CvnAudioCore::Testing::RCoreControl> core_; // once the scenario step reached it
     Platform::ref<Windows::UI::Core::CoreDispatcher> dispatcher_;
     Platform::ref<Windows::UI::Xaml::Window> window_;
     Platform::ref<Windows::UI::Xaml::Application> application_;

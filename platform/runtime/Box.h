@@ -75,6 +75,10 @@ template <class T> constexpr Windows::Foundation::PropertyType PropertyTypeOf() 
 template <class T>
 concept Streamable = requires(std::wostream& os, const T& v) { os << v; };
 
+// The shortest text that reads back as the same value of its type.
+CVN_API String FloatText(float v);
+CVN_API String FloatText(double v);
+
 template <class T> String ValueTextOf(const T& v) {
     if constexpr (std::is_same_v<T, String>) {
         return v;
@@ -82,6 +86,8 @@ template <class T> String ValueTextOf(const T& v) {
         return v ? L"True" : L"False";
     } else if constexpr (std::is_enum_v<T>) {
         return String(std::to_wstring(static_cast<int64_t>(v)));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return FloatText(v);
     } else if constexpr (std::is_arithmetic_v<T>) {
         std::wostringstream os;
         os << v;

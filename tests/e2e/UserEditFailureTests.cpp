@@ -32,7 +32,8 @@ TEST(UserEditFailureTest, ARefusedEditIsReportedAndThePageComesBackToTheCoresVal
     };
     const Case cases[] = {
         {"a slider drag", "select PlaybackDevicesPageListView 0", "device[Speakers].Volume",
-         "set @\"Speakers Volume\" 0.25", "device[Speakers].Volume = 0.25", "@\"Speakers Volume\" Value", "0.6", "0.6"},
+         "set @\"Speakers Volume\" 0.25", "device[Speakers].Volume = 0.25", "@\"Speakers Volume\" Value",
+         "0.6000000238418579", "0.6"}, // the slider holds the core's Single, widened
         {"a check box", "", "device[Speakers].Mute", "click PlaybackDeviceList[0]/MuteCheckBox",
          "device[Speakers].Mute = true", "PlaybackDeviceList[0]/MuteCheckBox IsChecked", "False", "False"},
         {"a radio pair", "core set driver.AudioOffloadDeviceVisible true", "driver.AudioOffloadDevice",

@@ -48,10 +48,13 @@ TEST_F(DeviceListTest, TheListsShowEveryEndpointOfTheCoreWithItsRow) {
         bool isDefault;
     };
     const Row rows[] = {
-        {kRecording, 0, "Microphone", "{0.0.1.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a11}", "0.8", true},
+        {kRecording, 0, "Microphone", "{0.0.1.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a11}", "0.800000011920929",
+         true},
         {kRecording, 1, "Line In", "{0.0.1.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a12}", "0.5", false},
-        {kPlayback, 0, "Speakers", "{0.0.0.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a01}", "0.6", true},
-        {kPlayback, 1, "Headphones", "{0.0.0.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a02}", "0.4", false},
+        {kPlayback, 0, "Speakers", "{0.0.0.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a01}", "0.6000000238418579",
+         true},
+        {kPlayback, 1, "Headphones", "{0.0.0.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a02}", "0.4000000059604645",
+         false},
         {kPlayback, 2, "Digital Output", "{0.0.0.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a03}", "1", false},
     };
     for (const auto& r : rows) {
@@ -135,7 +138,7 @@ TEST_F(DeviceListTest, ARowsEditsWriteOnceToItsOwnEndpoint) {
         EXPECT_EQ(TakeCoreCalls(), Calls{device + "Mute = false"});
         EXPECT_EQ(Checked(in("MuteCheckBox")), "False");
     }
-    EXPECT_EQ(Read(InRow(kPlayback, 0, "VolumeSlider"), L"Value"), "0.6") << "another row changed";
+    EXPECT_EQ(Read(InRow(kPlayback, 0, "VolumeSlider"), L"Value"), "0.6000000238418579") << "another row changed";
 }
 
 TEST_F(DeviceListTest, ARowFollowsItsEndpointAndOnlyItsOwn) {
@@ -152,7 +155,7 @@ TEST_F(DeviceListTest, ARowFollowsItsEndpointAndOnlyItsOwn) {
     EXPECT_EQ(Read(in("DeviceImage"), L"Tag"), "{0.0.0.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a02}");
 
     EXPECT_EQ(Text(InRow(kPlayback, 0, "DeviceName")), "Speakers");
-    EXPECT_EQ(Read(InRow(kPlayback, 0, "VolumeSlider"), L"Value"), "0.6");
+    EXPECT_EQ(Read(InRow(kPlayback, 0, "VolumeSlider"), L"Value"), "0.6000000238418579");
     EXPECT_EQ(Checked(InRow(kPlayback, 0, "MuteCheckBox")), "False");
 }
 
@@ -241,7 +244,7 @@ TEST_F(DeviceListTest, RestoreDefaultsCallsTheCoreOnlyWhileMultiStreamIsEnabled)
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "core.RestoreDefaults()");
     // What the core put back reaches the row through its notifications.
-    EXPECT_EQ(Read(InRow(kPlayback, 0, "VolumeSlider"), L"Value"), "0.6");
+    EXPECT_EQ(Read(InRow(kPlayback, 0, "VolumeSlider"), L"Value"), "0.6000000238418579");
     EXPECT_EQ(Checked(InRow(kPlayback, 0, "MuteCheckBox")), "False");
 
     Run("core set driver.IsMultiStreamEanbled false");

@@ -80,7 +80,12 @@ TEST_F(BindingTest, TheCoresChangesMoveTheControls) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"device[Speakers].Volume", "0.1", "@\"Speakers Volume\"", L"Value", "0.1", {"device[Speakers].Volume = 0.1"}},
+        {"device[Speakers].Volume",
+         "0.1",
+         "@\"Speakers Volume\"",
+         L"Value",
+         "0.10000000149011612", // the core's Single, widened
+         {"device[Speakers].Volume = 0.1"}},
         {"device[Speakers].Mute", "true", "@\"Mute Speakers\"", L"IsChecked", "True", {"device[Speakers].Mute = true"}},
         {"device[Speakers].VolBalance",
          "-25",

@@ -57,7 +57,8 @@ TEST_F(SelectionTest, TheVolumeSliderOfTheChosenEndpointSetsItsVolume) {
     Run("select PlaybackDevicesPageListView 1");
     std::string tree = Run("tree MainContentFrame");
     EXPECT_NE(tree.find("AudioDevicePage"), std::string::npos) << tree;
-    EXPECT_NE(tree.find("Slider Value=0.4 (0..1) AutomationProperties.Name=\"Headphones Volume\""), std::string::npos)
+    EXPECT_NE(tree.find("Slider Value=0.4000000059604645 (0..1) AutomationProperties.Name=\"Headphones Volume\""),
+              std::string::npos)
         << tree;
     TakeCoreCalls();
     Run("set @\"Headphones Volume\" 0.25");
@@ -88,7 +89,8 @@ TEST(SelectionProgramTest, CvnHostSelectsAnEndpointAndSetsItsVolume) {
     EXPECT_EQ(WEXITSTATUS(raw), 0) << err;
     EXPECT_EQ(err, "");
     EXPECT_EQ(out.rfind("Frame #MainContentFrame\n  AudioDevicePage\n", 0), 0u) << out;
-    EXPECT_NE(out.find("Slider Value=0.6 (0..1) AutomationProperties.Name=\"Speakers Volume\""), std::string::npos)
+    EXPECT_NE(out.find("Slider Value=0.6000000238418579 (0..1) AutomationProperties.Name=\"Speakers Volume\""),
+              std::string::npos)
         << out;
     EXPECT_TRUE(HasLine(out, "0.75")) << out;
 }

@@ -148,7 +148,7 @@ TEST_F(UlvBindingTest, ThePageFollowsTheChangesItTracksAndOnlyThose) {
         const char* after;
     };
     const Case cases[] = {
-        {"core set device[Speakers].Volume 0.5", nullptr, "RS5_MainVolumeSlider", L"Value", "0.55", "0.5"},
+        {"core set device[Speakers].Volume 0.5", nullptr, "RS5_MainVolumeSlider", L"Value", "0.550000011920929", "0.5"},
         {"core set device[Speakers].Mute true", nullptr, "RS5_MuteCheckBox", L"IsChecked", "False", "True"},
         {"core set device[Speakers].VolBalance 30", nullptr, "RS5_BalanceSlider", L"Value", "0", "30"},
         {"core set device[Speakers].VolBalanceVisible false", nullptr, "RS5_BalancePanel", L"Visibility", "Visible",
@@ -195,8 +195,9 @@ TEST_F(UlvBindingTest, ThePageFollowsTheChangesItTracksAndOnlyThose) {
          "Collapsed", "Collapsed"},
         // The device the page showed before is no longer followed.
         {"select RS5_DeviceListView 1\ncore set device[Speakers].Volume 0.9", nullptr, "RS5_MainVolumeSlider", L"Value",
-         "0.5", "0.3"},
-        {"core set device[Headphones].Volume 0.4", nullptr, "RS5_MainVolumeSlider", L"Value", "0.3", "0.4"},
+         "0.5", "0.30000001192092896"},
+        {"core set device[Headphones].Volume 0.4", nullptr, "RS5_MainVolumeSlider", L"Value", "0.30000001192092896",
+         "0.4000000059604645"},
         // The sound-effect tab: asked again by its device's flag or any change of the device.
         {"core set app.HasNahimicUlvAppInstalled false", nullptr, "RS5_SoundEffectListViewItem", L"Visibility",
          "Visible", "Visible"},
@@ -245,7 +246,7 @@ TEST_F(UlvBindingTest, AFailingSetterKeepsTheCoreValueAndAFailingReadStopsOnlyTh
     EXPECT_EQ(Read("RS5_MainVolumeSlider", L"Value"), "0.25") << "the slider keeps what the user chose";
     // Once the core answers again, a change of the whole device shows its value again.
     Run("core changed device[Speakers]");
-    EXPECT_EQ(Read("RS5_MainVolumeSlider", L"Value"), "0.55");
+    EXPECT_EQ(Read("RS5_MainVolumeSlider", L"Value"), "0.550000011920929");
 
     // A read that fails while a device is chosen: reported, the device's volume not written,
     // the tab page not changed; the next choice works.
@@ -258,7 +259,7 @@ TEST_F(UlvBindingTest, AFailingSetterKeepsTheCoreValueAndAFailingReadStopsOnlyTh
     EXPECT_EQ(ShownPage(), "UlvSpkConfigurePage Speakers");
     Run("core fail \"device[Microphone Array].Volume\" 0\nselect RS5_DeviceListView 1");
     EXPECT_EQ(ShownPage(), "UlvRenderPage Headphones");
-    EXPECT_EQ(Read("RS5_MainVolumeSlider", L"Value"), "0.3");
+    EXPECT_EQ(Read("RS5_MainVolumeSlider", L"Value"), "0.30000001192092896");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(UlvMainPageTest, AnUnloadedLayoutComesBackWithTheValuesBoundMeanwhileAndO
     // A full update loads it again.
     Run("qualifier Language fr-FR\nidle");
     EXPECT_NE(Find("RS5_Grid"), grid);
-    EXPECT_EQ(Read("RS5_MainVolumeSlider", L"Value"), "0.4");
+    EXPECT_EQ(Read("RS5_MainVolumeSlider", L"Value"), "0.4000000059604645");
     auto popupContent = Find<Windows::UI::Xaml::Controls::Button>("RS5_ConnectorSettingsButton")
                             ->Flyout()
                             .as<Windows::UI::Xaml::Controls::Flyout>()
