@@ -52,9 +52,10 @@ TEST(HostMessageTest, ASliderRefusesAValueOutsideItsRangeWithThatRange) {
                   "error: VALUE for the Slider @\"Speakers Volume\" must be a number from 0 to 1, not \"30%\"",
                   "error: no element showing Speakers Balance"}))
         << "the balance slider is on the device page only";
-    // Nothing was written for the refused values; the range's end is taken.
+    // Nothing was written for the refused values (the slider holds the core's Single 0.6, widened);
+    // the range's end is taken.
     EXPECT_EQ(Lines(r.out), (std::vector<std::string>{"RAudioCore::Startup()", "RAudioCore::EnsureServiceConnected()",
-                                                      "0.6", "device[Speakers].Volume = 1"}));
+                                                      "0.6000000238418579", "device[Speakers].Volume = 1"}));
 
     r = RunHostProgram("", "click @\"Speakers\"\nset @\"Speakers Balance\" 101\nset @\"Speakers Balance\" -100\n");
     EXPECT_EQ(Lines(r.err),
