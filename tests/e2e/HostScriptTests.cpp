@@ -59,27 +59,27 @@ expect core device[Speakers].AAPathVector[0].Name null
 }
 
 TEST(HostScriptTest, ANumberReadsInItsShortestExactFormAndExpectComparesNumbers) {
-    // A Double the size of an Int32; the slider's volume step nearest 0.37 (379/1024), which six
-    // digits rounded to 0.370117, as the slider's Double and as the core's Single.
+    // A Double the size of an Int32, a Single of seven digits (six digits rounded them to
+    // 2.14748e+09 and 0.123457), and the volume slider, which holds the core's Single widened.
     Result r = RunHost("", R"(core set app.TitleBarHeight 2147483647
 core get app.TitleBarHeight
 expect core app.TitleBarHeight 2147483647
 expect core app.TitleBarHeight 2147483647.0
+core set device[Speakers].Volume 0.1234567
+core get device[Speakers].Volume
+get @"Speakers Volume" Value
+expect core device[Speakers].Volume 0.1234567
+expect core device[Speakers].Volume 0.12345670
+expect @"Speakers Volume" Value 0.123456701636314390
 core calls
 set @"Speakers Volume" 0.37
-get @"Speakers Volume" Value
-core get device[Speakers].Volume
 core calls
-expect core device[Speakers].Volume 0.3701172
-expect core device[Speakers].Volume 0.3701171875
-expect @"Speakers Volume" Value 0.37011718750
 expect core device[Speakers].VolBalance 0
 expect core device[Speakers].VolBalance -0.0
 )");
     EXPECT_EQ(r.status, 0) << Transcript(r);
-    auto at = r.out.find("0.3701171875\n0.3701172\ndevice[Speakers].Volume = 0.3701172\n");
-    EXPECT_EQ(r.out.rfind("2147483647\n", 0), 0u) << Transcript(r);
-    EXPECT_NE(at, std::string::npos) << Transcript(r);
+    EXPECT_EQ(r.out.rfind("2147483647\n0.1234567\n0.12345670163631439\n", 0), 0u) << Transcript(r);
+    EXPECT_NE(r.out.find("\ndevice[Speakers].Volume = 0.37\n"), std::string::npos) << Transcript(r);
 
     struct Miss {
         const char* expect;
