@@ -375,10 +375,6 @@ std::string MemberHint(const std::string& path) {
     return {};
 }
 
-} // namespace
-
-namespace {
-
 // The word from begin. With holdBrackets, a blank between '[' and its ']' does not end it
 // (device[Line In].Volume, a JSON list); false when a '[' of it is never closed.
 bool ReadWord(std::string_view line, size_t begin, bool holdBrackets, Word& w) {
