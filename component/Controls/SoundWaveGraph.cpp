@@ -33,11 +33,14 @@ void SoundWaveGraph::ConnectElement(int32_t connectionId, const Platform::ref<Pl
 }
 
 // The peak-meter task calls this from the pool: only the UI thread touches the list.
+// The posted work holds the graph weakly: work the dispatcher refuses dies on the calling thread,
+// and must not take the graph with it there.
 void SoundWaveGraph::SetPlayState(bool playing) {
-    Platform::ref<SoundWaveGraph> self(this);
+    Platform::weak<SoundWaveGraph> graph(this);
     Dispatcher()->RunAsync(Windows::UI::Core::CoreDispatcherPriority::High,
-                           Windows::UI::Core::DispatchedHandler([self, playing] {
-                               if (self->WaveList) self->WaveList->Opacity(playing ? 1.0 : 0.0);
+                           Windows::UI::Core::DispatchedHandler([graph, playing] {
+                               auto self = graph.lock();
+                               if (self && self->WaveList) self->WaveList->Opacity(playing ? 1.0 : 0.0);
                            }));
 }
 

@@ -231,13 +231,17 @@ public:
                         const Platform::ref<Windows::UI::Xaml::DependencyProperty>& dp, void* typed);
     void ReleaseAll() noexcept;
 
-    // Runs f as one evaluation; queued re-evaluations run when the outermost one ends.
+    // Runs f as one evaluation; queued re-evaluations run when the outermost one ends. One that
+    // fails takes its queued work with it, so nothing of it runs inside the next evaluation.
     template <class F> void Evaluate(F&& f) {
         ++depth_;
         try {
             f();
         } catch (...) {
-            --depth_;
+            if (--depth_ == 0) {
+                queued_.clear();
+                pending_.clear();
+            }
             throw;
         }
         if (--depth_ == 0) RunQueued();

@@ -168,8 +168,6 @@ protected:
     // object's own thread.
     void OnFinalRelease() noexcept override {
         if constexpr (Closable) {
-            if (finalReleased_) return; // a reference taken and dropped while it closes
-            finalReleased_ = true;
             auto dispatcher = this->Dispatcher();
             if (dispatcher && !dispatcher->HasThreadAccess()) {
                 dispatcher->RunOnOwnThread([this] { CloseAndDelete(); });
@@ -236,7 +234,6 @@ private:
     Platform::ref<Platform::Object> inner_;
     bool contentLoaded_ = false;
     CloseState closeState_ = CloseState::Open;
-    bool finalReleased_ = false;
 };
 
 // The same base for a user control.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <unordered_set>
 
@@ -23,8 +24,12 @@ std::unordered_set<const Object*>& CensusList() {
 } // namespace
 
 namespace Census {
-void Start() { gCensus.store(true); }
-bool Started() noexcept { return gCensus.load(); }
+void Start() {
+    gCensus.store(true);
+}
+bool Started() noexcept {
+    return gCensus.load();
+}
 std::vector<String> LiveClassNames() {
     std::vector<String> names;
     std::lock_guard l(CensusLock());
@@ -35,8 +40,29 @@ std::vector<String> LiveClassNames() {
 }
 } // namespace Census
 
-Object::Object() : block_(new Details::WeakBlock) {
+namespace {
+uint64_t ThisThread() noexcept {
+    static std::atomic<uint64_t> next{1};
+    thread_local uint64_t id = next.fetch_add(1, std::memory_order_relaxed);
+    return id;
+}
+} // namespace
+
+namespace Details {
+bool ConstructionFailing(const WeakBlock& b) noexcept {
+    int32_t base = b.unwindBase.load(std::memory_order_relaxed);
+    return base >= 0 && b.builder.load(std::memory_order_relaxed) == ThisThread() && std::uncaught_exceptions() > base;
+}
+void Built(Object* o) noexcept {
+    o->GetWeakBlock()->unwindBase.store(-1, std::memory_order_relaxed);
+}
+} // namespace Details
+
+Object::Object()
+    : block_(new Details::WeakBlock) {
     block_->object = this;
+    block_->builder.store(ThisThread(), std::memory_order_relaxed);
+    block_->unwindBase.store(std::uncaught_exceptions(), std::memory_order_relaxed);
     if (gCensus.load(std::memory_order_relaxed)) {
         std::lock_guard l(CensusLock());
         CensusList().insert(this);
@@ -50,20 +76,30 @@ Object::~Object() {
     }
     // A constructor that threw leaves the construction reference behind; weak references must
     // not resolve to the freed object.
-    block_->strong.store(0, std::memory_order_release);
+    block_->strong.store(Details::kDestroying, std::memory_order_release);
     block_->object = nullptr;
     if (block_->weak.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block_;
 }
 
 void Object::Release() noexcept {
-    if (block_->strong.fetch_sub(1, std::memory_order_acq_rel) == 1) OnFinalRelease();
+    if (block_->strong.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    // From here weak references resolve to nothing and a reference taken and dropped while the
+    // object goes (a sender passed to its own event, a handler's guard) does not release it again.
+    block_->strong.store(Details::kDestroying, std::memory_order_release);
+    OnFinalRelease();
 }
 
-void Object::OnFinalRelease() noexcept { delete this; }
+void Object::OnFinalRelease() noexcept {
+    delete this;
+}
 
-void* Object::QueryInterface(const Guid& iid) noexcept { return iid == IID ? this : nullptr; }
+void* Object::QueryInterface(const Guid& iid) noexcept {
+    return iid == IID ? this : nullptr;
+}
 
-String Object::GetRuntimeClassName() const { return L"Platform.Object"; }
+String Object::GetRuntimeClassName() const {
+    return L"Platform.Object";
+}
 
 namespace Details {
 void ThrowInvalidCast(std::string_view to, const Object* from) {
@@ -73,7 +109,9 @@ void ThrowInvalidCast(std::string_view to, const Object* from) {
     msg += FromUtf8(to);
     throw InvalidCastException(String(msg));
 }
-void ThrowNullReference() { throw NullReferenceException(); }
+void ThrowNullReference() {
+    throw NullReferenceException();
+}
 } // namespace Details
 
 } // namespace Platform

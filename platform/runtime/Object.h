@@ -27,8 +27,20 @@ struct WeakBlock {
     std::atomic<int32_t> strong{1}; // the construction reference, adopted by make<T>
     std::atomic<int32_t> weak{1};   // one held by the object itself
     Object* object = nullptr;
+    // While the object is being built: the exceptions in flight on the building thread when its
+    // construction began (-1 once built). One more in flight there means the constructor unwinds.
+    std::atomic<int32_t> unwindBase{-1};
+    std::atomic<uint64_t> builder{0};
 };
-struct AdoptTag {};
+// The count of an object whose final release has begun: far enough below zero that references
+// taken and dropped while it goes never bring it back to one and never release it again.
+inline constexpr int32_t kDestroying = INT32_MIN / 2;
+struct AdoptTag {};   // adopts the construction reference of an object just built
+struct CountedTag {}; // adopts a count already taken
+// True while the object's construction unwinds on this thread: it is no longer there to reach.
+CVN_API bool ConstructionFailing(const WeakBlock& b) noexcept;
+// make<T> (or whoever adopts the construction reference) has the object whole.
+CVN_API void Built(Object* o) noexcept;
 } // namespace Details
 
 // Root of every runtime object. Interfaces derive from it virtually, so an object has one
@@ -51,7 +63,10 @@ public:
     virtual String ToString() const { return GetRuntimeClassName(); }
 
     Details::WeakBlock* GetWeakBlock() const noexcept { return block_; }
-    int32_t RefCount() const noexcept { return block_->strong.load(std::memory_order_relaxed); }
+    int32_t RefCount() const noexcept {
+        int32_t n = block_->strong.load(std::memory_order_relaxed);
+        return n > 0 ? n : 0;
+    }
 
 protected:
     // Runs when the last strong reference goes. The default deletes the object; an object that
@@ -89,7 +104,10 @@ public:
     ref(T* p) noexcept : p_(p) {
         if (p_) Obj()->AddRef();
     }
-    ref(T* p, Details::AdoptTag) noexcept : p_(p) {}
+    ref(T* p, Details::AdoptTag) noexcept : p_(p) {
+        if (p_) Details::Built(Obj());
+    }
+    ref(T* p, Details::CountedTag) noexcept : p_(p) {}
     ref(const ref& o) noexcept : ref(o.p_) {}
     ref(ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
@@ -157,7 +175,8 @@ template <class T, class... A> ref<T> make(A&&... a) {
 // A reference to this object from inside one of its members (or its constructor).
 template <class T> ref<T> self(T* p) noexcept { return ref<T>(p); }
 
-// Weak reference: resolves to null once the object's last strong reference has gone.
+// Weak reference: resolves to null once the object's last strong reference has gone, and while
+// its constructor unwinds.
 template <class T> class weak {
 public:
     weak() noexcept = default;
@@ -182,10 +201,11 @@ public:
 
     ref<T> lock() const noexcept {
         if (!b_) return nullptr;
+        if (b_->unwindBase.load(std::memory_order_relaxed) >= 0 && Details::ConstructionFailing(*b_)) return nullptr;
         int32_t n = b_->strong.load(std::memory_order_relaxed);
         while (n > 0) {
             if (b_->strong.compare_exchange_weak(n, n + 1, std::memory_order_acquire, std::memory_order_relaxed))
-                return ref<T>(p_, Details::AdoptTag{});
+                return ref<T>(p_, Details::CountedTag{});
         }
         return nullptr;
     }

@@ -11,6 +11,10 @@ namespace {
 
 using Result = CvnTest::HostProgramResult;
 constexpr auto& RunHost = CvnTest::RunHostProgram;
+// The census after quit when only the process singletons of the component are left.
+constexpr const char* kSingletonsOnly = "census: DllCanUnloadNow S_FALSE\n"
+                                        "census: alive CvnAudioComponent.RAppThemeManager\n"
+                                        "census: alive CvnAudioComponent.RImagesManager\n";
 
 TEST(SessionTest, AHandlerDroppedForTheDisconnectedErrorIsPrintedAndFailsTheRun) {
     // The list's selection handler reads the endpoint's name; the platform drops a handler that
@@ -95,9 +99,16 @@ TEST(SessionTest, AfterQuitOnlyTheProcessSingletonsOfTheComponentAreAlive) {
     // The host releases its App after the window and the pages: its destructor's line is the last.
     EXPECT_NE(r.err.find("CvnAudioComponent::App::~App 53 \n"), std::string::npos) << r.err;
     auto census = r.out.substr(std::min(r.out.find("census:"), r.out.size()));
-    EXPECT_EQ(census, "census: DllCanUnloadNow S_FALSE\n"
-                      "census: alive CvnAudioComponent.RAppThemeManager\n"
-                      "census: alive CvnAudioComponent.RImagesManager\n");
+    EXPECT_EQ(census, kSingletonsOnly);
+}
+
+TEST(SessionTest, AQuitWhileThePeakMonitorRunsLeavesNoPageAlive) {
+    // The speakers' calibration reports no play state: the panel watches the meter during a tone.
+    Result r = RunHost("--census --scenario laptop",
+                       "select SettingsPageListView 0\nclick StartTestBtn\nclick ToneStartBtn\nwait 200\nquit\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto census = r.out.substr(std::min(r.out.find("census:"), r.out.size()));
+    EXPECT_EQ(census, kSingletonsOnly);
 }
 
 } // namespace

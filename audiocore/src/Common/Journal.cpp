@@ -1,7 +1,9 @@
 #include "Common/Journal.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
+#include <unordered_set>
 #include <utility>
 
 namespace CvnAudioCore::Common::Journal {
@@ -17,6 +19,17 @@ struct State {
 State& Get() {
     static State* s = new State; // lives as long as the library, which is never unloaded
     return *s;
+}
+
+std::atomic<bool> gReads{false};
+struct Reads {
+    std::mutex m;
+    std::vector<Platform::String> order;
+    std::unordered_set<std::wstring> seen;
+};
+Reads& GetReads() {
+    static Reads* r = new Reads;
+    return *r;
 }
 } // namespace
 
@@ -38,6 +51,26 @@ std::vector<Platform::String> Take() {
 
 void Clear() {
     Take();
+}
+
+bool RecordingReads() noexcept {
+    return gReads.load(std::memory_order_relaxed);
+}
+
+void RecordRead(const Platform::String& member) {
+    auto& r = GetReads();
+    std::lock_guard l(r.m);
+    if (r.seen.insert(member.Str()).second) r.order.push_back(member);
+}
+
+std::vector<Platform::String> TakeReads() {
+    auto& r = GetReads();
+    std::lock_guard l(r.m);
+    gReads.store(true, std::memory_order_relaxed);
+    std::vector<Platform::String> out = std::move(r.order);
+    r.order.clear();
+    r.seen.clear();
+    return out;
 }
 
 } // namespace CvnAudioCore::Common::Journal

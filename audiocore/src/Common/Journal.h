@@ -11,4 +11,9 @@ void Record(Platform::String entry);
 std::vector<Platform::String> Take();
 void Clear();
 
+// The getters read, each once in first-read order, once a test asked for them the first time.
+bool RecordingReads() noexcept;
+void RecordRead(const Platform::String& member);
+std::vector<Platform::String> TakeReads();
+
 } // namespace CvnAudioCore::Common::Journal

@@ -33,6 +33,7 @@ public:
         , access_(access) {}
 
     T Get() const {
+        if (Journal::RecordingReads()) Journal::RecordRead(FullName());
         CheckFault();
         return Peek();
     }

@@ -218,4 +218,8 @@ StringList RCoreControlImpl::TakeJournal() {
     return ListOf(Common::Journal::Take());
 }
 
+StringList RCoreControlImpl::TakeReads() {
+    return ListOf(Common::Journal::TakeReads());
+}
+
 } // namespace CvnAudioCore::Testing

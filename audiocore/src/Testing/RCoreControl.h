@@ -39,6 +39,7 @@ public:
     void SetAnswer(String path, String text) override;
     void ClearAnswer(String path) override;
     StringList TakeJournal() override;
+    StringList TakeReads() override;
 };
 
 } // namespace CvnAudioCore::Testing

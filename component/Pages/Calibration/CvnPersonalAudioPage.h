@@ -4,6 +4,7 @@
 // that support the calibration, follows the core's progress and play-state notifications, and
 // announces its own properties' changes. It sets no Tag.
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -160,7 +161,11 @@ private:
     void StopMediaPlayer();
     void RestoreDefaults_Click(Platform::ref<Object> sender, Clicked e);
     void MonitorPeakValue(bool start);
-    void PeakMonitorLoop();
+    struct MonitorHold;
+    static void PeakMonitorLoop(const std::shared_ptr<MonitorHold>& hold);
+    void PeakMonitorPass();
+    void EndPeakMonitor();
+    void LetGoOfPeakMonitor();
     template <class T, class Get, class Set>
     void SetCalibrationValue(T value, Get get, Set set, const wchar_t* logText, const wchar_t* name);
 
@@ -203,6 +208,14 @@ private:
     // The peak monitor: one state, so that a stop is never left over for the next loop.
     enum class Monitor : int32_t { Idle, Running, Stopping };
     std::atomic<Monitor> monitor_{Monitor::Idle};
+    // The running loop reaches the page only through its hold, under the hold's lock. The UI
+    // thread empties it when the page unloads: the page is let go there, and the loop ends
+    // without touching it again.
+    struct MonitorHold {
+        std::mutex lock;
+        Platform::ref<CvnPersonalAudioPage> page;
+    };
+    std::shared_ptr<MonitorHold> monitorHold_;
     Platform::ref<Windows::Foundation::IAsyncAction> monitorTask_;
 
     // The device and the two wave graphs, which other threads read.

@@ -22,10 +22,6 @@ CVN_REGISTER_DP(ContentDialog, IsPrimaryButtonEnabled, bool, box(true), nullptr)
 CVN_REGISTER_DP(ContentDialog, IsSecondaryButtonEnabled, bool, box(true), nullptr)
 CVN_REGISTER_DP(ContentDialog, DefaultButton, ContentDialogButton, box(ContentDialogButton::None), nullptr)
 
-namespace {
-thread_local ref<ContentDialog> tOpen; // the open slot
-}
-
 ContentDialog::ContentDialog() {
     KeepOutOfParentsLiveTree();
 }
@@ -33,8 +29,9 @@ ContentDialog::~ContentDialog() = default;
 
 ref<ContentDialog> ContentDialog::OpenDialog() {
     // A dialog left open by a UI thread's dispatcher that has shut down holds no slot.
-    if (tOpen && (!tOpen->Dispatcher() || tOpen->Dispatcher()->IsShutdown())) tOpen = nullptr;
-    return tOpen;
+    auto& slot = Primitives::Details::OpenDialogSlot();
+    if (slot && (!slot->Dispatcher() || slot->Dispatcher()->IsShutdown())) slot = nullptr;
+    return slot.as<ContentDialog>();
 }
 
 namespace {
@@ -52,7 +49,7 @@ ref<Windows::Foundation::IAsyncOperation<ContentDialogResult>> ContentDialog::Sh
     CheckAccess();
     if (OpenDialog()) return Platform::AsyncOperation<ContentDialogResult>::FromResult(ContentDialogResult::None);
     ref<ContentDialog> self(this);
-    tOpen = self;
+    Primitives::Details::OpenDialogSlot() = self;
     open_ = true;
     uint64_t showing = ++showing_;
     operation_ = Platform::make<Platform::AsyncOperation<ContentDialogResult>>();
@@ -84,7 +81,7 @@ bool ContentDialog::Close(ContentDialogResult result, std::exception_ptr error) 
     open_ = false;
     if (std::exchange(ownRoot_, false)) SetLiveRoot(false);
     Keeping(error, [&] { closed_.raise(self, Platform::make<ContentDialogClosedEventArgs>(result)); });
-    if (tOpen == self) tOpen = nullptr;
+    if (auto& slot = Primitives::Details::OpenDialogSlot(); slot == self) slot = nullptr;
     if (auto op = std::exchange(operation_, nullptr)) Keeping(error, [&] { op->Complete(result); });
     Primitives::Details::ReleaseOverlay(this);
     if (error) std::rethrow_exception(error);

@@ -378,8 +378,14 @@ void ItemsControl::OnDependencyPropertyChanged(const ref<DependencyProperty>& dp
     } else if (dp == ItemsPanelProperty()) {
         RebuildPanel();
     } else if (dp == ItemTemplateProperty()) {
-        for (auto& c : containers_)
-            if (c.container) PrepareContainerForItemOverride(c.container, c.item);
+        // Preparing runs the template's bindings, which may change the items and so the
+        // containers: walk a copy, and skip a container that has left meanwhile.
+        auto prepared = containers_;
+        for (auto& c : prepared) {
+            bool listed = std::any_of(containers_.begin(), containers_.end(),
+                                      [&](const Realized& r) { return r.container == c.container; });
+            if (c.container && listed) PrepareContainerForItemOverride(c.container, c.item);
+        }
     }
 }
 

@@ -125,6 +125,17 @@ TEST_F(RowsPageTest, AConvertedConditionMustAnswerABoolean) {
     EXPECT_TRUE(page->Spare);
 }
 
+// The function a failing pass asked for does not run in the next, unrelated change.
+TEST_F(RowsPageTest, AFailedPassLeavesNoWorkBehindForTheNextOne) {
+    page->UpdateBindings();
+    reverse->answer = ReverseConverter::Answer::Number; // the load condition after the function fails
+    EXPECT_THROW(page->UpdateBindings(), Platform::InvalidCastException);
+    reverse->answer = ReverseConverter::Answer::Reverse;
+    int before = page->summaries;
+    model->Note(L"note"); // asks nothing of the function
+    EXPECT_EQ(page->summaries, before) << "work left by the failed pass ran in this one";
+}
+
 TEST_F(RowsPageTest, AFunctionRunsOnceAtTheEndOfAPassHoweverManyAskForIt) {
     page->UpdateBindings();
     EXPECT_EQ(page->summaries, 1) << "asked for by the full update and by its argument";

@@ -411,3 +411,23 @@ TEST_F(ControlBehaviourTest, ObjectsDroppedBeforeTheirPendingWorkRunsLeaveItQuie
     }
     Pump(); // nothing runs, nothing is reported
 }
+
+TEST_F(ControlBehaviourTest, ATemplateChangeWhosePreparationAddsItemsPreparesEveryContainerOnce) {
+    // Preparing the first container adds items, so the containers change while they are walked.
+    auto list = Show(make<ItemsControl>());
+    for (auto s : {L"a", L"b", L"c", L"d"})
+        list->Items()->Append(box(String(s)));
+    Pump();
+    auto tmpl = make<DataTemplate>();
+    int built = 0;
+    tmpl->SetFactory([&] {
+        if (++built == 1)
+            for (int i = 0; i < 8; ++i)
+                list->Items()->Append(box(String(L"x")));
+        return ref<DependencyObject>(make<Border>());
+    });
+    list->ItemTemplate(tmpl);
+    Pump();
+    EXPECT_EQ(list->Items()->Size(), 12u);
+    EXPECT_TRUE(list->ContainerFromIndex(11));
+}

@@ -82,6 +82,10 @@ struct RCoreControl : virtual Platform::Object {
     // oldest first, the most recent 10000 at most ("device[Speakers].Volume = 0.5",
     // "core.RestoreDefaults()").
     virtual StringList TakeJournal() = 0;
+    // The members whose getters the panel read through the core's interfaces since the last call,
+    // each once, in the order first read ("device[Speakers].Volume"). Reads are recorded from the
+    // first call on; that call answers an empty list.
+    virtual StringList TakeReads() = 0;
 
     // The one control object of the process.
     static ref<RCoreControl> Get() {

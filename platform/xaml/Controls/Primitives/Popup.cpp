@@ -28,8 +28,12 @@ struct PopupRoot {
     // What is open on this thread above the window's content, held as the real framework's popup
     // root holds it: an open popup stays alive while open even when nothing else refers to it.
     std::vector<ref<UIElement>> overlays;
-    // At the thread's end the held ones go while the list of open ones is still there to leave.
+    ref<UIElement> dialog; // the open ContentDialog
+    // At the thread's end the dialog and the held ones go while the list of open ones is still
+    // there to leave.
     ~PopupRoot() {
+        auto last = std::move(dialog);
+        last = nullptr;
         auto held = std::move(overlays);
         held.clear();
     }
@@ -69,6 +73,9 @@ std::vector<ref<Popup>> OpenPopups() {
     for (auto& o : tRoot.open)
         if (auto popup = o.popup.lock()) open.push_back(std::move(popup));
     return open;
+}
+ref<UIElement>& OpenDialogSlot() noexcept {
+    return tRoot.dialog;
 }
 void CloseThreadOverlays() noexcept {
     tRoot.open.clear();

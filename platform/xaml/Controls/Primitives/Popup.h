@@ -22,6 +22,9 @@ namespace Details {
 CVN_API std::vector<Platform::ref<Popup>> OpenPopups();
 // The thread's window closed: nothing stays open above it, and what only that held goes.
 CVN_API void CloseThreadOverlays() noexcept;
+// The thread's open dialog slot. It lives in the same root as the open popups and goes before
+// them at the thread's end, so a dialog released then still finds the lists it leaves.
+CVN_API Platform::ref<UIElement>& OpenDialogSlot() noexcept;
 } // namespace Details
 
 // Shows its Child above everything else while IsOpen. An open popup's child is its visual child

@@ -573,6 +573,42 @@ TEST_F(CvnPersonalAudioPageTest, PeakMonitorThreadLeavesThePageToBeFreedOnItsOwn
     EXPECT_EQ(CvnTest::TakeReportedErrors().size(), 0u);
 }
 
+// The page unloads while the loop sleeps: the page goes at once, on the UI thread, before any
+// clock moves, and the loop ends without it.
+TEST_F(CvnPersonalAudioPageTest, PeakMonitorThreadLetsGoOfThePageWhenItUnloads) {
+    if (!Platform::Census::Started()) Platform::Census::Start();
+    Open();
+    Run("click StartTestBtn\nclick ToneStartBtn\nwait 100");
+    page_ = nullptr;
+    PageFrame()->Content(nullptr);
+    Host().Pump();
+    auto alive = Platform::Census::LiveClassNames();
+    EXPECT_EQ(std::count(alive.begin(), alive.end(), String(L"CvnAudioComponent.CvnPersonalAudioPage")), 0);
+    TakeLog();
+    Run("wait 200");
+    EXPECT_EQ(Count(TakeLog(), "PeakMonitorLoop"), 0);
+    EXPECT_EQ(CvnTest::TakeReportedErrors().size(), 0u);
+}
+
+// A meter that cannot be read ends the loop: reported then, not when the task goes at exit, and
+// the next start monitors again.
+TEST_F(CvnPersonalAudioPageTest, PeakMonitorThreadEndsOnAFailedMeterReadAndTheNextStartMonitors) {
+    Open();
+    Run("click StartTestBtn\nclick ToneStartBtn\nwait 100");
+    Run("core fail device[Speakers].Meter 0x80004005\nwait 300");
+    auto errors = CvnTest::TakeReportedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, static_cast<HRESULT>(0x80004005));
+    EXPECT_EQ(errors[0].where, "thread pool work item");
+    TakeLog();
+    Run("wait 300");
+    EXPECT_EQ(Count(TakeLog(), "PeakMonitorLoop"), 0) << "the loop ended";
+    Run("core fail device[Speakers].Meter 0\nclick RemeasureLeftBtn\nclick ToneStartBtn\nwait 300");
+    auto log = TakeLog();
+    EXPECT_EQ(Count(log, "MonitorPeakValue 1513  start"), 1);
+    EXPECT_GT(Count(log, "PeakMonitorLoop 1536"), 3) << "monitoring again";
+}
+
 // ---- failures the core reports
 
 TEST_F(CvnPersonalAudioPageTest, ARefusedFlowStateLeavesTheTestWhereItWasAndARetryWorks) {
