@@ -3,7 +3,8 @@
 // (the pages in its frames and the application's dictionaries) into plain pages and
 // dictionaries, in the same benchmark, iteration by iteration. The ratio is what start-up adds
 // to the markup: the trace and core set-up, the root frame, creating the pages through the type
-// information, their item templates and their bindings' first update, the layout pass.
+// information, their item templates and their bindings' first update, the layout pass. A start-up
+// parses its files (a new application keeps none), so the markup is loaded parsing them too.
 // Target: on the desktop within 3; within 10 where the first page is small and the fixed part
 // weighs (unsupported).
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include "BenchHost.h"
 #include "xaml/Controls/Frame.h"
 #include "xaml/Controls/Page.h"
+#include "xaml/Markup/MarkupLoader.h"
 #include "xaml/ResourceDictionary.h"
 
 namespace {
@@ -48,6 +50,7 @@ void CollectDictionaries(const ref<ResourceDictionary>& d, ShownMarkup& shown) {
 }
 
 void LoadShownMarkup(const ShownMarkup& shown) {
+    Markup::Details::MarkupLoader::KeepParsedMarkup(false);
     for (auto& uri : shown.pages) {
         auto page = Platform::make<Controls::Page>();
         Application::LoadComponent(page, uri);
@@ -58,6 +61,7 @@ void LoadShownMarkup(const ShownMarkup& shown) {
         d->Source(uri);
         benchmark::DoNotOptimize(d.get());
     }
+    Markup::Details::MarkupLoader::KeepParsedMarkup(true);
 }
 
 void StartupAgainstMarkupLoad(benchmark::State& state, const std::string& scenario, double target) {

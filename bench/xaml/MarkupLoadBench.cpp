@@ -5,7 +5,9 @@
 //     connecting the elements. Target: within 100.
 //   LoadMarkupAgainstBuildingInCode: building the same 300 elements in code and setting the same
 //     properties, as a hand-written builder would. The ratio is what the markup costs over the
-//     tree itself. Target: within 3.
+//     tree itself once the thread keeps the file parsed (every load after the first, as a page's
+//     next navigations). Target: within 1.5.
+//   LoadMarkupAgainstPugixmlParse times every load parsing the file again.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -25,6 +27,7 @@
 #include "xaml/Controls/Page.h"
 #include "xaml/Controls/Panels.h"
 #include "xaml/CoreDispatcher.h"
+#include "xaml/Markup/MarkupLoader.h"
 #include "xaml/Media/Brush.h"
 
 namespace {
@@ -141,9 +144,11 @@ struct Clock {
 };
 constexpr int kBatch = 20;
 
-// Runs the baseline and the markup load alternately, batch by batch, and reports both and their ratio.
+// Runs the baseline and the markup load alternately, batch by batch, and reports both and their
+// ratio. The file is loaded once before, so a kept file is kept from the first batch on.
 void Compare(benchmark::State& state, const MarkupFile& file, const std::function<void()>& baseline,
              const char* baselineName, double target) {
+    file.Load();
     Clock::duration base{}, load{};
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -168,6 +173,7 @@ void Compare(benchmark::State& state, const MarkupFile& file, const std::functio
 
 void LoadMarkupAgainstPugixmlParse(benchmark::State& state) {
     MarkupFile file;
+    Markup::Details::MarkupLoader::KeepParsedMarkup(false);
     Compare(
         state, file,
         [&] {
@@ -175,6 +181,7 @@ void LoadMarkupAgainstPugixmlParse(benchmark::State& state) {
             benchmark::DoNotOptimize(doc.load_file(file.Path().c_str()));
         },
         "pugixml_parse_us", 100);
+    Markup::Details::MarkupLoader::KeepParsedMarkup(true);
 }
 BENCHMARK(LoadMarkupAgainstPugixmlParse)->Unit(benchmark::kMillisecond);
 
@@ -186,7 +193,7 @@ void LoadMarkupAgainstBuildingInCode(benchmark::State& state) {
             auto page = BuildPage();
             benchmark::DoNotOptimize(page.get());
         },
-        "built_in_code_us", 3);
+        "built_in_code_us", 1.5);
 }
 BENCHMARK(LoadMarkupAgainstBuildingInCode)->Unit(benchmark::kMillisecond);
 

@@ -14,8 +14,12 @@ ref<Application> gCurrent;
 } // namespace
 
 Application::Application() {
-    std::lock_guard l(gCurrentMutex);
-    if (!gCurrent) gCurrent = ref<Application>(this);
+    {
+        std::lock_guard l(gCurrentMutex);
+        if (gCurrent) return;
+        gCurrent = ref<Application>(this);
+    }
+    Markup::Details::MarkupLoader::MetadataChanged();
 }
 
 Application::~Application() = default;
@@ -31,6 +35,7 @@ void Application::SetCurrent(ref<Application> app) {
         std::lock_guard l(gCurrentMutex);
         old = std::exchange(gCurrent, std::move(app));
     }
+    Markup::Details::MarkupLoader::MetadataChanged();
 }
 
 ref<ResourceDictionary> Application::Resources() const {
@@ -63,13 +68,19 @@ void Application::LoadComponent(ref<Platform::Object> component, ref<Windows::Fo
 
 void Application::AddMetadataProvider(ref<Markup::IXamlMetadataProvider> provider) {
     if (!provider) throw Platform::NullReferenceException(L"null metadata provider");
-    std::lock_guard l(m_);
-    providers_.push_back(std::move(provider));
+    {
+        std::lock_guard l(m_);
+        providers_.push_back(std::move(provider));
+    }
+    Markup::Details::MarkupLoader::MetadataChanged();
 }
 
 void Application::ClearMetadataProviders() {
-    std::lock_guard l(m_);
-    providers_.clear();
+    {
+        std::lock_guard l(m_);
+        providers_.clear();
+    }
+    Markup::Details::MarkupLoader::MetadataChanged();
 }
 
 ref<Markup::IXamlType> Application::FindXamlType(const String& fullName) {

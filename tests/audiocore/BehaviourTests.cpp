@@ -278,6 +278,11 @@ TEST_F(CoreTest, DtsSupportIsAskedByEndpointId) {
     EXPECT_FALSE(AudioDevice::ApoEffect::RDtsRenderApoEffect::IsSupported(L"Speakers")); // a name is not an id
     EXPECT_FALSE(
         AudioDevice::ApoEffect::RDtsRenderApoEffect::IsSupported(DeviceNamed(L"Microphone Array")->sEndpointId()));
+    // An endpoint whose id the driver changes is asked by its new id only.
+    String old = speakers->sEndpointId();
+    control->SetValue(L"device[Speakers].sEndpointId", Platform::box(String(L"{renamed-speakers}")));
+    EXPECT_TRUE(AudioDevice::ApoEffect::RDtsRenderApoEffect::IsSupported(L"{renamed-speakers}"));
+    EXPECT_FALSE(AudioDevice::ApoEffect::RDtsRenderApoEffect::IsSupported(old));
 }
 
 TEST(CoreStaticsTest, StringToIntReadsTheLeadingNumber) {

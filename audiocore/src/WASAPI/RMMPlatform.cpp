@@ -1,5 +1,8 @@
 #include "WASAPI/RMMPlatform.h"
 
+#include <unordered_set>
+#include <utility>
+
 #include "Common/UiDispatcher.h"
 
 namespace CvnAudioCore::WASAPI {
@@ -24,19 +27,63 @@ RMMPlatformImpl::RMMPlatformImpl() {
     }
 }
 
-void RMMPlatformImpl::Load(Device device, bool present) {
+void RMMPlatformImpl::Join(const Device& device) {
     Platform::weak<RMMPlatformImpl> me(this);
     device->OnDefaultTaken([me](RAudioDeviceImpl& d, bool communication) {
         if (auto p = me.lock()) p->TakeDefault(d, communication);
     });
-    {
-        std::lock_guard l(poolLock_);
-        pool_.push_back(device);
+    device->sEndpointId_.OnChanged([me](const String&) {
+        if (auto p = me.lock()) p->idsMoved_ = true;
+    });
+    std::lock_guard l(poolLock_);
+    pool_.push_back(device);
+    if (!byId_.emplace(device->sEndpointId_.Peek().Str(), device).second) idsMoved_ = true;
+}
+
+void RMMPlatformImpl::Load(Device device, bool present) {
+    Join(device);
+    if (present) loaded_.push_back(std::move(device));
+}
+
+// As Show for each endpoint loaded, in load order, with one pass over the lists.
+void RMMPlatformImpl::ShowLoaded() {
+    auto loaded = std::exchange(loaded_, {});
+    auto playback = PlaybackDevices_.Peek()->GetMany(), recording = RecordingDevices_.Peek()->GetMany();
+    std::unordered_set<const RAudioDevice*> listed;
+    for (auto* list : {&playback, &recording})
+        for (auto& d : *list)
+            listed.insert(d.get());
+    // The last endpoint shown with a default flag takes it from the others of its list.
+    const RAudioDeviceImpl* lastDefault[2][2] = {}; // [render][communication]
+    for (auto& d : loaded) {
+        if (!listed.insert(d.get()).second) continue;
+        bool render = d->IsRenderDevice_.Peek();
+        (render ? playback : recording).push_back(d);
+        if (d->IsDefaultDevice_.Peek()) lastDefault[render][0] = d.get();
+        if (d->IsDefaultCommunicationDevice_.Peek()) lastDefault[render][1] = d.get();
     }
-    if (present) Show(device);
+    for (int render = 0; render < 2; ++render) {
+        for (int communication = 0; communication < 2; ++communication) {
+            if (!lastDefault[render][communication]) continue;
+            for (auto& other : render ? playback : recording) {
+                auto impl = other.as<RAudioDeviceImpl>();
+                if (impl.get() == lastDefault[render][communication]) continue;
+                (communication ? impl->IsDefaultCommunicationDevice_ : impl->IsDefaultDevice_).Force(false);
+            }
+        }
+    }
+    // All endpoints: playback first, then recording.
+    std::vector<ref<RAudioDevice>> all;
+    all.reserve(playback.size() + recording.size());
+    all.insert(all.end(), playback.begin(), playback.end());
+    all.insert(all.end(), recording.begin(), recording.end());
+    PlaybackDevices_.Peek()->ReplaceAll(std::move(playback));
+    RecordingDevices_.Peek()->ReplaceAll(std::move(recording));
+    AudioDevices_.Peek()->ReplaceAll(std::move(all));
 }
 
 void RMMPlatformImpl::SettleDefaults() {
+    if (!loaded_.empty()) ShowLoaded();
     for (auto& list : {PlaybackDevices_.Peek(), RecordingDevices_.Peek()}) {
         auto devices = list->GetMany();
         if (devices.empty()) continue;
@@ -54,7 +101,8 @@ void RMMPlatformImpl::SettleDefaults() {
 }
 
 void RMMPlatformImpl::Add(Device device, bool present) {
-    Load(device, present);
+    Join(device);
+    if (present) Show(device);
     SettleDefaults();
     RaiseDeviceChanged();
 }
@@ -64,6 +112,8 @@ void RMMPlatformImpl::Remove(const Device& device) {
     {
         std::lock_guard l(poolLock_);
         std::erase(pool_, device);
+        if (auto it = byId_.find(device->sEndpointId_.Peek().View()); it != byId_.end() && it->second == device)
+            byId_.erase(it);
     }
     RaiseDeviceChanged();
 }
@@ -85,6 +135,13 @@ void RMMPlatformImpl::JackChanged(const String& jackKey, bool plugged) {
 }
 
 RMMPlatformImpl::Device RMMPlatformImpl::Find(std::wstring_view key) const {
+    if (!idsMoved_) {
+        std::lock_guard l(poolLock_);
+        if (auto it = byId_.find(key); it != byId_.end()) return it->second;
+        for (auto& d : pool_) // no endpoint has that id
+            if (d->Name_.Peek().View() == key) return d;
+        return nullptr;
+    }
     auto all = All();
     for (auto& d : all)
         if (d->sEndpointId_.Peek().View() == key) return d;

@@ -1,5 +1,9 @@
 #pragma once
+#include <atomic>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "AudioDevice/RAudioDevice.h"
@@ -20,7 +24,8 @@ public:
 
     RMMPlatformImpl();
 
-    // While a scenario loads: endpoints join without events.
+    // While a scenario loads: endpoints join without events. The present ones are listed, in
+    // one pass, by the SettleDefaults that ends the load.
     void Load(Device device, bool present);
     // The one default (and default communication) endpoint of each flow that has endpoints.
     void SettleDefaults();
@@ -41,14 +46,24 @@ public:
     std::vector<Device> All() const;
 
 private:
+    void Join(const Device& device);
+    void ShowLoaded();
     void Show(const Device& device);
     void Hide(const Device& device);
     void TakeDefault(AudioDevice::RAudioDeviceImpl& device, bool communication);
     void Refresh();
     ObservableVector<AudioDevice::RAudioDevice> ListOf(const Device& device) const;
 
+    struct IdHash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view id) const noexcept { return std::hash<std::wstring_view>()(id); }
+    };
     mutable std::mutex poolLock_;
     std::vector<Device> pool_;
+    // The endpoint of each id, while no id has changed since it joined (then Find searches).
+    std::unordered_map<std::wstring, Device, IdHash, std::equal_to<>> byId_;
+    std::atomic<bool> idsMoved_{false};
+    std::vector<Device> loaded_; // present, not listed yet
 };
 
 } // namespace CvnAudioCore::WASAPI

@@ -25,6 +25,11 @@ public:
 protected:
     void OnToggle() override;
     void OnIsCheckedChanged(const Platform::ref<Platform::IBox<bool>>& now) override;
+
+private:
+    static void OnGroupNameChanged(Platform::ref<DependencyObject> sender,
+                                   Platform::ref<DependencyPropertyChangedEventArgs> e);
+    Platform::String joinedGroup_; // the named group this button is found in
 };
 
 } // namespace Windows::UI::Xaml::Controls

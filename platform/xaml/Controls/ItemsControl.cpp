@@ -205,9 +205,23 @@ ref<DependencyObject> ItemsControl::ContainerFromItem(const ref<Platform::Object
 int32_t ItemsControl::IndexFromContainer(const ref<DependencyObject>& container) const {
     CheckAccess();
     if (!container) return -1;
+    if (!containerTwice_) {
+        auto it = containerIndex_.find(container.get());
+        return it == containerIndex_.end() ? -1 : static_cast<int32_t>(it->second);
+    }
     for (size_t i = 0; i < containers_.size(); ++i)
         if (ref<DependencyObject>(containers_[i].container) == container) return static_cast<int32_t>(i);
     return -1;
+}
+
+void ItemsControl::IndexContainersFrom(size_t index) {
+    if (containers_.empty()) {
+        containerIndex_.clear();
+        containerTwice_ = false;
+        return;
+    }
+    for (size_t i = index; i < containers_.size(); ++i)
+        if (auto& c = containers_[i].container) containerIndex_[c.get()] = i;
 }
 
 ref<Platform::Object> ItemsControl::ItemFromContainer(const ref<DependencyObject>& container) const {
@@ -226,10 +240,12 @@ void ItemsControl::Realize(uint32_t index) {
     // an item whose container could not be made has none (ContainerFromIndex answers null).
     auto item = items_->items_[index];
     containers_.insert(containers_.begin() + index, Realized{nullptr, item});
+    IndexContainersFrom(index + 1);
     ref<DependencyObject> container =
         IsItemItsOwnContainerOverride(item) ? item.as<DependencyObject>() : GetContainerForItemOverride();
     auto element = container.as<UIElement>();
     containers_[index].container = element;
+    if (element && !containerIndex_.emplace(element.get(), index).second) containerTwice_ = true;
     panel_->Children()->InsertAt(static_cast<uint32_t>(PanelIndexOf(index)), element);
     PrepareContainerForItemOverride(container, item);
 }
@@ -237,6 +253,8 @@ void ItemsControl::Realize(uint32_t index) {
 void ItemsControl::Unrealize(uint32_t index) {
     auto gone = containers_[index];
     containers_.erase(containers_.begin() + index);
+    if (gone.container && !containerTwice_) containerIndex_.erase(gone.container.get());
+    IndexContainersFrom(index);
     if (!gone.container) return;
     uint32_t at;
     if (panel_->Children()->IndexOf(gone.container, at)) panel_->Children()->RemoveAt(at);

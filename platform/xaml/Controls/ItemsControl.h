@@ -1,5 +1,6 @@
 #pragma once
 #pragma GCC visibility push(default)
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Collections.h"
@@ -136,6 +137,11 @@ private:
         Platform::ref<Platform::Object> item;
     };
     std::vector<Realized> containers_; // by item index
+    // Where each container is in containers_; a container found twice (an item that is its own
+    // container, listed twice) is looked up by a search instead.
+    std::unordered_map<const DependencyObject*, size_t> containerIndex_;
+    bool containerTwice_ = false;
+    void IndexContainersFrom(size_t index);
     Platform::ref<Windows::Foundation::Collections::IBindableVector> source_;
     Platform::ref<Windows::Foundation::Collections::IBindableObservableVector> observed_;
     Windows::Foundation::EventRegistrationToken sourceToken_{};

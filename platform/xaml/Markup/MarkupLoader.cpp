@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -145,6 +146,7 @@ struct Document {
     const NsScope& ScopeOf(pugi::xml_node n) const;
 
     mutable LookupCache lookups;
+    bool kept = false; // the thread's next loads of the file share it: its elements keep their plans
 
 private:
     mutable std::mutex scopesMutex_;
@@ -208,9 +210,10 @@ const NsScope& Document::ScopeOf(pugi::xml_node n) const {
     Platform::ThrowHResult(E_XAML_PARSE_FAILED, message);
 }
 
-std::shared_ptr<const Document> ParseDocument(std::string text, std::string name,
-                                              ref<Windows::Foundation::Uri> baseUri) {
+std::shared_ptr<const Document> ParseDocument(std::string text, std::string name, ref<Windows::Foundation::Uri> baseUri,
+                                              bool kept = false) {
     auto doc = std::make_shared<Document>();
+    doc->kept = kept;
     doc->name = std::move(name);
     doc->baseUri = std::move(baseUri);
     doc->text = std::move(text);
@@ -241,14 +244,50 @@ bool ReadFile(const std::string& path, std::string& text) {
     return true;
 }
 
+// The markup files read on this thread, each parsed once: the next load of a file that reads
+// the same shares its document and lookups and only builds elements. What a file's types resolve
+// to depends on the application's metadata, so a change of it drops them all.
+std::atomic<bool> gKeepParsedMarkup{true};
+std::atomic<uint64_t> gMetadataEpoch{0};
+constexpr size_t kMaxKeptFiles = 256;
+
+struct KeptDocuments {
+    std::unordered_map<std::string, std::shared_ptr<const Document>> files; // by path and URI
+    uint64_t epoch = 0;
+
+    static KeptDocuments& ForCurrentThread() {
+        thread_local KeptDocuments kept;
+        return kept;
+    }
+};
+
 std::shared_ptr<const Document> ReadDocument(const Windows::Foundation::Uri& uri) {
     std::string path = Xaml::Details::ResolvePackageUri(uri);
-    std::string text;
+    bool keep = gKeepParsedMarkup.load(std::memory_order_relaxed);
+    thread_local std::string read; // a file kept is read again into the same buffer, to compare
+    std::string fresh;
+    std::string& text = keep ? read : fresh;
     if (!ReadFile(path, text))
         Platform::ThrowHResult(HRESULT_FILE_NOT_FOUND, L"cannot open the markup file " + uri.AbsoluteUri() + L" (" +
                                                            String::FromUtf8(path) + L")");
-    return ParseDocument(std::move(text), uri.AbsoluteUri().ToUtf8(),
-                         Platform::make<Windows::Foundation::Uri>(uri.AbsoluteUri()));
+    std::string name = uri.AbsoluteUri().ToUtf8();
+    if (!keep)
+        return ParseDocument(std::move(text), std::move(name),
+                             Platform::make<Windows::Foundation::Uri>(uri.AbsoluteUri()));
+    auto& kept = KeptDocuments::ForCurrentThread();
+    if (uint64_t epoch = gMetadataEpoch.load(std::memory_order_acquire); kept.epoch != epoch) {
+        kept.files.clear();
+        kept.epoch = epoch;
+    }
+    std::string key = path + '\n' + name;
+    if (auto it = kept.files.find(key); it != kept.files.end()) {
+        if (it->second->text == text) return it->second;
+        kept.files.erase(it); // the file was written again
+    }
+    auto doc = ParseDocument(text, std::move(name), Platform::make<Windows::Foundation::Uri>(uri.AbsoluteUri()), true);
+    if (kept.files.size() >= kMaxKeptFiles) kept.files.clear();
+    kept.files.emplace(std::move(key), doc);
+    return doc;
 }
 
 // Counts the markup files being loaded on this thread, so a file that loads itself ends.
@@ -1381,6 +1420,16 @@ void ConnectAll(Context& c, const ref<IComponentConnector>& initial) {
 
 } // namespace
 
+void MarkupLoader::KeepParsedMarkup(bool keep) {
+    gKeepParsedMarkup.store(keep, std::memory_order_relaxed);
+    if (!keep) KeptDocuments::ForCurrentThread().files.clear();
+}
+
+void MarkupLoader::MetadataChanged() {
+    gMetadataEpoch.fetch_add(1, std::memory_order_acq_rel);
+    KeptDocuments::ForCurrentThread().files.clear(); // the others' go at their next load
+}
+
 void MarkupLoader::LoadComponent(const ref<Platform::Object>& component, const Windows::Foundation::Uri& uri) {
     auto doc = ReadDocument(uri);
     NestedLoad guard;
@@ -1388,6 +1437,7 @@ void MarkupLoader::LoadComponent(const ref<Platform::Object>& component, const W
     c.doc = doc;
     c.component = component;
     c.scope = Platform::make<Xaml::Details::NameScope>();
+    c.reusePlans = doc->kept;
     c.current = doc->xml.document_element();
     Located(c, [&] { return BuildNode(c, doc->xml.document_element(), component); });
     if (auto fe = component.try_as<FrameworkElement>()) fe->SetOwnNameScope(c.scope);
@@ -1400,6 +1450,7 @@ void MarkupLoader::LoadDictionary(ResourceDictionary& dictionary, const Windows:
     Context c;
     c.doc = doc;
     c.scope = Platform::make<Xaml::Details::NameScope>();
+    c.reusePlans = doc->kept;
     auto root = doc->xml.document_element();
     c.current = root;
     auto built = Located(c, [&] {

@@ -29,6 +29,12 @@ public:
     static void LoadDictionary(ResourceDictionary& dictionary, const Windows::Foundation::Uri& uri);
     // Markup text with no component (XamlReader); name is used in error messages.
     static Platform::ref<Platform::Object> Load(std::string_view markup, const Platform::String& name);
+
+    // Whether a thread keeps the files it parsed for its next loads of them (on by default; a
+    // benchmark turns it off to compare). A file that reads differently is parsed again.
+    static void KeepParsedMarkup(bool keep);
+    // The application or its metadata providers changed: the files kept are parsed again.
+    static void MetadataChanged();
 };
 
 inline constexpr HRESULT E_XAML_PARSE_FAILED = static_cast<HRESULT>(0x802B000A);

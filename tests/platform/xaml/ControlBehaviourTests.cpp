@@ -10,6 +10,7 @@
 #include "appmodel/RandomAccessStream.h"
 #include "runtime/Collections.h"
 #include "xaml/Controls/Button.h"
+#include "xaml/Controls/CheckBox.h"
 #include "xaml/Controls/ComboBox.h"
 #include "xaml/Controls/Decorators.h"
 #include "xaml/Controls/ListViewBase.h"
@@ -84,6 +85,104 @@ TEST_F(ControlBehaviourTest, SelectorIndexesOutOfRangeAreRefusedOrKeptUntilTheIt
     EXPECT_EQ(combo->SelectedIndex(), 2);
     EXPECT_THROW(combo->ItemsSource(box(String(L"not a list"))), InvalidArgumentException);
     EXPECT_THROW(combo->Items()->Append(box(String(L"x"))), InvalidArgumentException); // Items follow ItemsSource
+}
+
+// Whoever sets IsSelected, and however the items move, every container shows the selection.
+TEST_F(ControlBehaviourTest, ContainersShowTheSelectionWhoeverSetsIt) {
+    auto list = Show(make<ListView>());
+    auto items = Strings({L"a", L"b", L"c", L"d"});
+    list->ItemsSource(items);
+    auto shown = [&] {
+        std::vector<int> selected;
+        for (uint32_t i = 0; i < list->Items()->Size(); ++i)
+            if (list->ContainerFromIndex(static_cast<int32_t>(i)).as<ListViewItem>()->IsSelected())
+                selected.push_back(static_cast<int>(i));
+        return selected;
+    };
+    auto container = [&](int32_t i) { return list->ContainerFromIndex(i).as<ListViewItem>(); };
+    list->SelectedIndex(1);
+    EXPECT_EQ(shown(), std::vector<int>{1});
+    container(3)->IsSelected(true);
+    EXPECT_EQ(list->SelectedIndex(), 3);
+    EXPECT_EQ(shown(), std::vector<int>{3});
+    list->SelectedIndex(0);
+    EXPECT_EQ(shown(), std::vector<int>{0});
+    items->InsertAt(0, L"new"); // the same item stays selected, one further on
+    EXPECT_EQ(list->SelectedIndex(), 1);
+    EXPECT_EQ(shown(), std::vector<int>{1});
+    EXPECT_EQ(list->IndexFromContainer(container(4)), 4);
+    auto gone = container(2);
+    items->RemoveAt(2);
+    EXPECT_EQ(list->IndexFromContainer(gone), -1);
+    EXPECT_EQ(list->IndexFromContainer(container(2)), 2);
+    // A handler of the container losing the selection sets another one while the containers follow.
+    auto token = container(1)->RegisterPropertyChangedCallback(ListViewItem::IsSelectedProperty(), [&](auto, auto) {
+        if (!container(1)->IsSelected()) container(3)->IsSelected(true);
+    });
+    list->SelectedIndex(2);
+    EXPECT_EQ(list->SelectedIndex(), 2);
+    EXPECT_EQ(shown(), std::vector<int>{2});
+    container(1)->UnregisterPropertyChangedCallback(ListViewItem::IsSelectedProperty(), token);
+    list->SelectedIndex(3);
+    EXPECT_EQ(shown(), std::vector<int>{3});
+    list->SelectedIndex(-1);
+    EXPECT_EQ(shown(), std::vector<int>{});
+}
+
+// A named group is the buttons of the name in the same tree, found in tree order; an unnamed one
+// is the buttons beside each other.
+TEST_F(ControlBehaviourTest, RadioGroupsAreTheNamedButtonsOfOneTree) {
+    auto root = make<StackPanel>();
+    auto a = make<StackPanel>(), b = make<StackPanel>();
+    auto button = [](const wchar_t* group) {
+        auto r = make<RadioButton>();
+        if (group) r->GroupName(group);
+        return r;
+    };
+    auto late = button(L"mode"); // named before the one shown before it
+    auto r1 = button(L"mode"), r2 = button(L"mode"), loose1 = button(nullptr), loose2 = button(nullptr);
+    a->Children()->Append(r1);
+    a->Children()->Append(late);
+    a->Children()->Append(loose1);
+    b->Children()->Append(r2);
+    b->Children()->Append(loose2);
+    root->Children()->Append(b);
+    root->Children()->InsertAt(0, a);
+    Show(root);
+    auto elsewhere = button(L"mode"); // in a tree of its own
+    auto other = make<StackPanel>();
+    other->Children()->Append(elsewhere);
+    EXPECT_EQ(r2->GroupPartners(), (std::vector<ref<RadioButton>>{r1, late}));
+    auto checked = [](std::initializer_list<ref<RadioButton>> buttons) {
+        std::vector<bool> v;
+        for (auto& r : buttons)
+            v.push_back(r->IsChecked() && r->IsChecked()->Value());
+        return v;
+    };
+    r1->IsChecked(true);
+    elsewhere->IsChecked(true);
+    loose1->IsChecked(true);
+    loose2->IsChecked(true); // beside other buttons
+    EXPECT_EQ(checked({r1, late, r2, elsewhere, loose1, loose2}),
+              (std::vector<bool>{true, false, false, true, true, true}));
+    r2->IsChecked(true);
+    EXPECT_EQ(checked({r1, r2, elsewhere}), (std::vector<bool>{false, true, true}));
+    r2->GroupName(L"other"); // a renamed button leaves the group
+    late->IsChecked(true);
+    EXPECT_EQ(checked({late, r2}), (std::vector<bool>{true, true}));
+    other->Children()->Clear(); // a button moved into the tree joins its group there
+    b->Children()->Append(elsewhere);
+    elsewhere->IsChecked(false);
+    elsewhere->IsChecked(true);
+    EXPECT_EQ(checked({late, elsewhere}), (std::vector<bool>{false, true}));
+    {
+        auto dropped = button(L"mode");
+        a->Children()->Append(dropped);
+        a->Children()->RemoveAt(a->Children()->Size() - 1);
+    }
+    r1->IsChecked(true); // one gone is no partner
+    EXPECT_EQ(checked({r1, elsewhere}), (std::vector<bool>{true, false}));
+    EXPECT_EQ(r1->GroupPartners(), (std::vector<ref<RadioButton>>{late, elsewhere}));
 }
 
 TEST_F(ControlBehaviourTest, RangesRefuseNaNAndProgressBarsEndAtOneHundred) {

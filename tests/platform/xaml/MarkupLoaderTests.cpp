@@ -195,6 +195,53 @@ TEST_F(MarkupLoaderTest, LaterTemplateInstancesMatchTheFirstWithObjectsAndResour
     EXPECT_NE(a->FindName(L"Label"), b->FindName(L"Label"));
 }
 
+TEST_F(MarkupLoaderTest, NextLoadsOfAFileBuildElementsAndResourcesOfTheirOwn) {
+    auto first = LoadPage(R"(<Page.Resources><SolidColorBrush x:Key="Accent" Color="#FF0000FF"/></Page.Resources>
+        <StackPanel x:Name="Panel">
+          <Border x:Name="Box" x:ConnectionId="2" Width="12" Background="#FF102030" BorderBrush="{StaticResource Accent}"/>
+          <Grid x:Name="Lazy" x:Load="False" x:ConnectionId="3"/>
+        </StackPanel>)");
+    Log firstLog = log;
+    log.clear();
+    auto second = make<RecordingPage>(&log, L"ms-appx:///Tests/Page.xaml", std::vector<int32_t>{1});
+    EXPECT_EQ(log, firstLog);
+    auto a = Find<Border>(first, L"Box"), b = Find<Border>(second, L"Box");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    for (auto& [page, box] : {std::pair{first, a}, std::pair{second, b}}) {
+        EXPECT_EQ(box->Width(), 12);
+        EXPECT_EQ(box->BorderBrush(), page->Resources()->Lookup(L"Accent")) << "each page's own resource";
+    }
+    EXPECT_NE(a->BorderBrush(), b->BorderBrush());
+    auto brushOf = [](const ref<Border>& e) { return e->Background().as<Media::SolidColorBrush>(); };
+    EXPECT_NE(brushOf(a), brushOf(b));
+    brushOf(a)->Color(Windows::UI::Color{0xFF, 0, 0, 0});
+    EXPECT_EQ(brushOf(b)->Color(), (Windows::UI::Color{0xFF, 0x10, 0x20, 0x30}));
+    auto lazy = Find<Grid>(first, L"Lazy");
+    ASSERT_TRUE(lazy);
+    EXPECT_EQ(Find<StackPanel>(second, L"Panel")->Children()->Size(), 1u) << "realised in the first page only";
+    EXPECT_NE(Find<Grid>(second, L"Lazy"), lazy);
+}
+
+TEST_F(MarkupLoaderTest, AFileWrittenAgainOrAChangedMetadataIsReadAgain) {
+    WriteFile("Tests/Gauge.xaml", "<UserControl " + std::string(kNs) + "/>");
+    provider->Add(L"Tests.Gauge", L"Windows.UI.Xaml.Controls.UserControl",
+                  [this] { return ref<Object>(make<Gauge>(&log)); });
+    auto gaugePage = R"(<StackPanel xmlns:local="using:Tests"><local:Gauge x:Name="G"/></StackPanel>)";
+    EXPECT_TRUE(Find<Gauge>(LoadPage(gaugePage), L"G"));
+    EXPECT_EQ(Find<Border>(LoadPage(R"(<Border x:Name="B" Width="5"/>)"), L"B")->Width(), 5);
+    EXPECT_EQ(Find<Border>(LoadPage(R"(<Border x:Name="B" Width="7"/>)"), L"B")->Width(), 7) << "same length";
+    EXPECT_TRUE(Find<Gauge>(LoadPage(gaugePage), L"G"));
+    app->ClearMetadataProviders();
+    try {
+        LoadPage(gaugePage);
+        ADD_FAILURE() << "a type no provider holds was found";
+    } catch (const Platform::Exception& e) {
+        EXPECT_EQ(e.HResult(), Markup::Details::E_XAML_PARSE_FAILED);
+        EXPECT_TRUE(e.Message().Contains(L"Tests.Gauge")) << e.Message().ToUtf8();
+    }
+}
+
 TEST_F(MarkupLoaderTest, StyleTemplatePartsConnectToTheDefiningPage) {
     auto page = LoadPage(R"(<Page.Resources>
           <Style x:Key="Fancy" TargetType="ContentControl">

@@ -1,5 +1,8 @@
 #include "xaml/Controls/Primitives/Selector.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "xaml/PropertyMacros.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 
@@ -140,17 +143,59 @@ void Selector::ShiftIndex(int32_t index) {
 }
 
 void Selector::UpdateContainers(int32_t, int32_t newIndex) {
+    if (updatingContainers_) ++containerChanges_; // an update inside another: the outer one sets them all
     updatingContainers_ = true;
     struct Reset {
         bool& b;
         ~Reset() { b = false; }
     } reset{updatingContainers_};
-    for (uint32_t i = 0; i < Items()->Size(); ++i)
-        if (auto item = ContainerFromIndex(static_cast<int32_t>(i)).try_as<SelectorItem>())
-            item->IsSelected(static_cast<int32_t>(i) == newIndex);
+    auto synced = std::exchange(syncedIndex_, std::nullopt); // known again only if this update ends undisturbed
+    auto set = [&](int32_t i) {
+        auto item = ContainerFromIndex(i).try_as<SelectorItem>();
+        if (!item) return;
+        bool value = i == newIndex;
+        auto* outerItem = std::exchange(settingItem_, item.get());
+        bool outerValue = std::exchange(settingValue_, value);
+        struct Restore {
+            Selector& s;
+            const SelectorItem* item;
+            bool value;
+            ~Restore() {
+                s.settingItem_ = item;
+                s.settingValue_ = value;
+            }
+        } restore{*this, outerItem, outerValue};
+        item->IsSelected(value);
+    };
+    // Every container is set in index order. Those that already show the selection they are
+    // set to change nothing, so while nothing else touched them only two are set: the one that
+    // showed the selection and the new one, until a handler of theirs touches others.
+    uint64_t start = containerChanges_;
+    bool every = !synced || syncedAt_ != start;
+    int32_t from = 0;
+    if (!every) {
+        int32_t low = std::min(*synced, newIndex), high = std::max(*synced, newIndex);
+        for (int32_t i : {low, high}) {
+            if (i < 0 || (i == high && high == low)) continue;
+            set(i);
+            if (containerChanges_ != start) {
+                every = true;
+                from = i + 1;
+                break;
+            }
+        }
+    }
+    if (every)
+        for (auto i = static_cast<uint32_t>(from); i < Items()->Size(); ++i)
+            set(static_cast<int32_t>(i));
+    if (containerChanges_ == start) {
+        syncedIndex_ = newIndex;
+        syncedAt_ = start;
+    }
 }
 
 void Selector::ContainerSelected(SelectorItem& item, bool selected) {
+    if (!updatingContainers_ || &item != settingItem_ || selected != settingValue_) ++containerChanges_;
     if (updatingContainers_) return;
     int32_t i = IndexFromContainer(ref<DependencyObject>(&item));
     if (i < 0) return;
@@ -161,6 +206,7 @@ void Selector::ContainerSelected(SelectorItem& item, bool selected) {
 }
 
 void Selector::OnItemsChanged(CollectionChange change, uint32_t index) {
+    ++containerChanges_; // containers came, went or moved
     ItemsControl::OnItemsChanged(change, index);
     ref<Selector> keep(this);
     int32_t current = SelectedIndex();

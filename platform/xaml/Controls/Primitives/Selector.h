@@ -111,6 +111,13 @@ private:
     bool shiftRequested_ = false;
     bool updatingContainers_ = false;
     std::optional<int32_t> waitingIndex_;
+    // What the containers show: after an update that nothing else disturbed, every container
+    // shows the selection of syncedIndex_, so the next update only changes two of them. Items
+    // that change and containers set from elsewhere count in containerChanges_.
+    std::optional<int32_t> syncedIndex_;
+    uint64_t containerChanges_ = 0, syncedAt_ = 0;
+    const SelectorItem* settingItem_ = nullptr; // the container an update is setting, and to what
+    bool settingValue_ = false;
 };
 
 } // namespace Windows::UI::Xaml::Controls::Primitives
