@@ -1,5 +1,6 @@
 #include "xaml/Markup/NamedColors.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace Windows::UI::Xaml::Markup::Details {
@@ -154,17 +155,12 @@ constexpr NamedColor kColors[] = {
     {L"YellowGreen", 0xFF9ACD32},
 };
 
-bool EqualsIgnoreCase(std::wstring_view a, std::wstring_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i])) return false;
-    return true;
-}
 } // namespace
 
 std::optional<uint32_t> NamedColorArgb(std::wstring_view name) {
+    auto sameLetter = [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); };
     for (auto& c : kColors)
-        if (EqualsIgnoreCase(c.name, name)) return c.argb;
+        if (std::ranges::equal(std::wstring_view(c.name), name, sameLetter)) return c.argb;
     return std::nullopt;
 }
 
