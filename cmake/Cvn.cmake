@@ -16,8 +16,8 @@ function(cvn_package_files)
 endfunction()
 
 # One test executable per folder; every .cpp below DIR belongs to it. Each gtest case is a test
-# of its own, labelled with the executable's name (and "tsan" under the tsan preset, which runs
-# the whole suite, so that a race anywhere is seen).
+# of its own, labelled with the executable's name; every preset runs them all (TSan too, so that
+# a race anywhere is seen).
 function(cvn_test_folder name)
   cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp)
@@ -29,11 +29,7 @@ function(cvn_test_folder name)
   target_compile_definitions(${name} PRIVATE CVN_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
                                              CVN_PACKAGE_DIR="${CVN_PACKAGE_DIR}"
                                              CVN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  set(labels ${name})
-  if(CVN_SANITIZE STREQUAL "thread")
-    list(APPEND labels tsan)
-  endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${labels}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name})
 endfunction()
 
 # One benchmark program per folder under bench/.
