@@ -15,10 +15,11 @@ function(cvn_package_files)
   add_custom_target(${P_TARGET} ALL DEPENDS ${outs})
 endfunction()
 
-# One test executable per folder; every .cpp below DIR belongs to it.
-# TSAN_FILTER names the gtest cases that also run under the tsan preset (label "tsan").
+# One test executable per folder; every .cpp below DIR belongs to it. Each gtest case is a test
+# of its own, labelled with the executable's name; every preset runs them all (TSan too, so that
+# a race anywhere is seen).
 function(cvn_test_folder name)
-  cmake_parse_arguments(T "" "DIR;TSAN_FILTER" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -28,14 +29,7 @@ function(cvn_test_folder name)
   target_compile_definitions(${name} PRIVATE CVN_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
                                              CVN_PACKAGE_DIR="${CVN_PACKAGE_DIR}"
                                              CVN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  if(CVN_SANITIZE STREQUAL "thread")
-    if(T_TSAN_FILTER)
-      add_test(NAME ${name}.tsan COMMAND ${name} --gtest_filter=${T_TSAN_FILTER})
-      set_tests_properties(${name}.tsan PROPERTIES LABELS tsan)
-    endif()
-  else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name})
-  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name})
 endfunction()
 
 # One benchmark program per folder under bench/.

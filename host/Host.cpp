@@ -70,7 +70,7 @@ Host::Host(HostSettings settings)
     // A fresh start of the system's state that a previous host in this process may have changed.
     Platform::ResetAppModelState();
     if (settings_.drivenClock) Platform::Clock::UseDrivenTime();
-    if (settings_.traceOut) trace_ = std::make_unique<HostTrace>(*settings_.traceOut);
+    if (settings_.traceOut) trace_ = std::make_unique<HostTrace>(*settings_.traceOut, settings_.traceLock);
 
     Windows::Foundation::RegisterActivatableClassLibrary(L"CvnAudioComponent.", ComponentLibrary());
     if (settings_.registerCore) Windows::Foundation::RegisterActivatableClassLibrary(L"CvnAudioCore.", CoreLibrary());

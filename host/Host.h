@@ -5,6 +5,7 @@
 // metadata providers, and calls the App statics. It lives on the thread that made it, which is
 // the UI thread from then on; cvn-host and the end-to-end tests use it alike.
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,6 +28,8 @@ struct HostSettings {
     std::string scenario;   // the core's state; empty: the built-in desktop
     // Decoded log lines of the component go here when set (cvn-host --trace: standard error).
     std::ostream* traceOut = nullptr;
+    // Held while a line is written there, when set: the lock the stream's owner reads it under.
+    std::mutex* traceLock = nullptr;
     // Time moves only when the host waits (scripts, tests); otherwise the clock is real.
     bool drivenClock = true;
     // The application's theme; Light when not set.

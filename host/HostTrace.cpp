@@ -6,8 +6,9 @@ namespace CvnHost {
 
 namespace Messages = CvnAudioComponent::TraceMessages;
 
-HostTrace::HostTrace(std::ostream& out)
-    : out_(out)
+HostTrace::HostTrace(std::ostream& out, std::mutex* lock)
+    : m_(lock ? *lock : own_)
+    , out_(out)
     , session_([this](const Platform::Tracing::TraceMessageRecord& record) {
         const char* format = Messages::DecoderFormat(record.MessageNumber);
         std::string line = format ? Platform::Tracing::FormatTraceMessage(format, record)

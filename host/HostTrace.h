@@ -11,14 +11,15 @@ namespace CvnHost {
 
 class HostTrace {
 public:
-    // out must outlive the trace.
-    explicit HostTrace(std::ostream& out);
+    // out (and lock, the stream's own lock if given) must outlive the trace.
+    explicit HostTrace(std::ostream& out, std::mutex* lock = nullptr);
     ~HostTrace();
     HostTrace(const HostTrace&) = delete;
     HostTrace& operator=(const HostTrace&) = delete;
 
 private:
-    std::mutex m_;
+    std::mutex own_;
+    std::mutex& m_;
     std::ostream& out_;
     Platform::Tracing::TraceSession session_; // last: stops before the stream goes
 };

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Set-up, build and every test: the default build, ASan+UBSan, the threaded tests under TSan,
+# Set-up, build and every test: the default build, ASan+UBSan, the whole suite under TSan,
 # and a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,6 +6,7 @@
 #include "App/ActivatableClass.h"
 #include "CvnAudioCore/CvnAudioCore.h"
 #include "XamlBindingInfo/PageNavigation.h"
+#include "XamlBindingInfo/UiThreadWork.h"
 
 namespace CvnAudioComponent {
 
@@ -161,8 +162,9 @@ void AudioDevicePage::OnNavigatedFrom(const Platform::ref<Windows::UI::Xaml::Nav
     resuming_.Remove();
 }
 
+// The core may raise the resume on its own thread.
 void AudioDevicePage::RpcOnResuming() {
-    UpdateBindings();
+    OnUiThread(this, [](AudioDevicePage& page) { page.UpdateBindings(); });
 }
 
 void AudioDevicePage::MicBoost_Click(Platform::ref<Platform::Object> sender,

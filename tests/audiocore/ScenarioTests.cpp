@@ -189,6 +189,10 @@ TEST_F(CoreTest, MalformedScenariosAreRejectedWithPlaceAndReason) {
         {R"({ "skin": { "IsHalvorEdition": true, "IsHalvorEdition": false } })", "line 1, column 38",
          "a second \"IsHalvorEdition\" in one object"},
         {R"({ "skin": { "IsUlvEdition": true }, "app": {}, "skin": {} })", "line 1, column 48", "a second \"skin\""},
+        // Keys are compared as the parser reads them, escapes decoded.
+        {"{ \"devices\": [ { " + device + R"(, "Volume": 0.5, "Vol\u0075me": 0.25 } ] })", "line 1, column 101",
+         "a second \"Vol\\u0075me\" in one object"},
+        {R"({ "skin": {}, "sk\u0069n": { "IsUlvEdition": true } })", "line 1, column 15", "a second \"sk\\u0069n\""},
         {"{ \"devices\": [ { " + device + R"(, "Meter": -0.5 } ] })", "/devices/0/Meter", "between 0 and 1"},
         {R"({ "app": { "TitleBarHeight": -100 } })", "/app/TitleBarHeight", "not negative"},
         {"{ \"devices\": [ { " + device +
@@ -199,6 +203,17 @@ TEST_F(CoreTest, MalformedScenariosAreRejectedWithPlaceAndReason) {
         {"{ \"devices\": [ { " + device +
              R"( }, { "id": "A", "name": "B", "flow": "render", "formFactor": "Speakers" } ] })",
          "/devices/1/id", "the name of another endpoint"},
+        // A flag the file gives is kept, or the file is refused.
+        {"{ \"devices\": [ { " + device + R"(, "IsDefaultDevice": false } ] })", "/devices/0/IsDefaultDevice",
+         "every present endpoint of this flow is given as not the default"},
+        {"{ \"devices\": [ { " + device + R"(, "IsDefaultCommunicationDevice": false } ] })",
+         "/devices/0/IsDefaultCommunicationDevice", "as not the default communication endpoint"},
+        {R"({ "jacks": [ { "id": "j", "panel": "rear", "nCurrentRtskItemSelectedIndex": 0,
+               "RtskItemsVector": [ { "RtskCode": 1 }, { "RtskCode": 2, "IsSelected": true } ] } ] })",
+         "/jacks/0/RtskItemsVector/1/IsSelected", "contradicts nCurrentRtskItemSelectedIndex 0"},
+        {R"({ "jacks": [ { "id": "j", "panel": "rear", "nCurrentRtskItemSelectedIndex": 1,
+               "RtskItemsVector": [ { "RtskCode": 1 }, { "RtskCode": 2, "IsSelected": false } ] } ] })",
+         "/jacks/0/RtskItemsVector/1/IsSelected", "contradicts nCurrentRtskItemSelectedIndex 1"},
     };
 
     // The state before a rejected load stays, untouched.
@@ -229,6 +244,33 @@ TEST_F(CoreTest, ValuesThatDependOnOthersLoadInAnyKeyOrder) {
         L"ordered.json");
     EXPECT_EQ(control->GetText(L"device[M].MicBoostNum"), L"3");
     EXPECT_EQ(control->GetText(L"device[M].SupportFormatItemSelectedIndex"), L"1");
+}
+
+TEST_F(CoreTest, AFlowsDefaultGoesToItsFirstEndpointThatDoesNotSayItIsNone) {
+    control->LoadScenarioText(W(R"({ "devices": [
+        { "id": "a", "name": "A", "flow": "render", "formFactor": "Speakers", "IsDefaultDevice": false },
+        { "id": "b", "name": "B", "flow": "render", "formFactor": "Speakers", "IsDefaultCommunicationDevice": false },
+        { "id": "c", "name": "C", "flow": "render", "formFactor": "Speakers" } ] })"),
+                              L"defaults.json");
+    EXPECT_EQ(control->GetText(L"device[A].IsDefaultDevice"), L"false");
+    EXPECT_EQ(control->GetText(L"device[B].IsDefaultDevice"), L"true");
+    EXPECT_EQ(control->GetText(L"device[A].IsDefaultCommunicationDevice"), L"true");
+    EXPECT_EQ(control->GetText(L"device[B].IsDefaultCommunicationDevice"), L"false");
+    EXPECT_EQ(control->GetText(L"device[C].IsDefaultDevice"), L"false");
+}
+
+TEST_F(CoreTest, AnAddedEndpointWhoseIdOrNameIsAnotherEndpointsIsRefused) {
+    const std::string speakers = "{0.0.0.00000000}.{6a1c0d73-5b0e-4c7c-9c1e-3f1d2b8e0a01}";
+    const std::pair<std::string, std::string> cases[] = {
+        {"x", speakers}, {speakers, "X"}, {"Speakers", "X"}, {"x", "Speakers"}};
+    for (auto& [id, name] : cases) {
+        SCOPED_TRACE(id + " " + name);
+        EXPECT_THROW(control->AddDevice(W(R"({ "id": ")" + id + R"(", "name": ")" + name +
+                                          R"(", "flow": "render", "formFactor": "Speakers" })")),
+                     Platform::InvalidArgumentException);
+    }
+    EXPECT_EQ(control->GetText(W("device[" + speakers + "].Name")), L"\"Speakers\"");
+    EXPECT_EQ(RAudioCore::Instance()->MMPlatform()->PlaybackDevices()->Size(), 3u);
 }
 
 TEST_F(CoreTest, ScenarioFilesThatAreNoFilesOrTooLargeAreRefusedUnread) {

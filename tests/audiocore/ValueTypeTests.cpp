@@ -92,6 +92,13 @@ TEST_F(CoreTest, AMalformedListOrRecordIsRefusedWithItsPlace) {
         {R"("ScoreRecord": [0, 1, 2, 3, "4", 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15])", "ScoreRecord/4",
          "expected a number, found the string \"4\""},
         {R"("ScoreRecord": { "0": 1 })", "ScoreRecord", "expected an array of 16 numbers, found an object"},
+        // Each value is a Single: none past its range is kept as infinity.
+        {R"("ScoreRecord": [1e300, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15])", "ScoreRecord/0",
+         "the number is beyond the range of Single"},
+        {R"("CompensationRecord": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, -1e39])", "CompensationRecord/15",
+         "the number is beyond the range of Single"},
+        {R"("ScoreRecord": [0, 1, 2, 3.5e38, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15])", "ScoreRecord/3",
+         "the number is beyond the range of Single"},
         {R"("ProfileList": ["Default", 2])", "ProfileList/1", "expected a string, found the number 2"},
         {R"("ProfileList": "Default")", "ProfileList", "expected an array of strings, found the string \"Default\""},
     };
@@ -118,6 +125,8 @@ TEST_F(CoreTest, AMalformedListOrRecordIsRefusedWithItsPlace) {
         {L"ProfileList", L"[\"A\", null]", "/1: expected a string, found null"},
         {L"ProfileList[1]", L"A", "no item 1 in ProfileList"},
         {L"ScoreRecord[0]", L"1", "is not a collection"},
+        {L"ScoreRecord", L"[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 1e39]",
+         "/15: the number is beyond the range"},
     };
     for (auto& t : texts) {
         SCOPED_TRACE(Platform::ToUtf8(t.text));

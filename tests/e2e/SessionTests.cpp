@@ -26,18 +26,33 @@ TEST(SessionTest, AHandlerDroppedForTheDisconnectedErrorIsPrintedAndFailsTheRun)
     EXPECT_NE(r.err.find("dropped for the disconnected error: 0x80010108"), std::string::npos) << r.err;
 }
 
-TEST(SessionTest, AResumeRaisedOnTheCoresThreadFailsWithTheWrongThreadError) {
-    Result r = RunHost("", "select PlaybackDevicesPageListView 0\n"
-                           "core thread on\n"
-                           "core resume\n"
-                           "core thread off\n"
-                           "core resume\n");
-    EXPECT_EQ(r.status, 1);
-    const std::string line = "error: unhandled in the audio core's event thread: 0x8001010E";
-    auto first = r.err.find(line);
-    EXPECT_NE(first, std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find(line, first + 1), std::string::npos) << "once: the resume on the UI thread is served\n"
-                                                              << r.err;
+TEST(SessionTest, AResumeRaisedOnTheCoresThreadRefreshesThePagesAndTheEnrollmentGoesOn) {
+    std::string script = R"(select PlaybackDevicesPageListView 0
+core set device[Speakers].EarProtectionSupport true
+core thread on
+core resume
+wait 0
+expect @"Ear Protection" Visibility Visible
+core thread off
+select RecordingDevicesPageListView 0
+navigate ContentFrame5 JackConfigurePage
+click OpenEnrollDialogButton
+click EnrollStartButton
+core thread on
+core suspend
+expect core ARRAY.CvnCaptureBssEffect.SpkEnrollState 110
+core resume
+wait 2000
+expect core ARRAY.CvnCaptureBssEffect.SpkEnrollState 100
+)";
+    // The device page reads the switch's visibility at a full update only; the paused run goes on.
+    for (size_t at; (at = script.find("ARRAY")) != std::string::npos;)
+        script.replace(at, 5, "device[{0.0.1.00000000}.{9b2e4d10-7c3a-4f5e-8d21-0c6a1e5f7b11}]");
+    Result r = RunHost("--trace --scenario laptop", script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("CvnAudioComponent::JackConfigurePage::RpcOnResuming 42"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("CvnAudioComponent::CvnGen5MicBssPage::RpcOnResuming 540"), std::string::npos) << r.err;
 }
 
 TEST(SessionTest, APageBuildThatFailsDuringAnActivationIsNeverSilent) {

@@ -15,6 +15,7 @@ void HostFixture::MakeHost(const std::string& scenario, CvnHost::HostSettings se
     settings.packageDir = CVN_PACKAGE_DIR;
     settings.scenario = scenario;
     settings.traceOut = &trace_;
+    settings.traceLock = &traceLock_;
     host_ = std::make_unique<CvnHost::Host>(settings);
     for (auto& e : host_->SetupErrors())
         ADD_FAILURE() << "host set-up: " << e;
@@ -51,6 +52,7 @@ std::string HostFixture::TakeErrors() {
 }
 
 std::vector<std::string> HostFixture::TakeLog() {
+    std::lock_guard lock(traceLock_); // pool threads log while a test reads
     auto lines = Lines(trace_.str());
     trace_.str({});
     return lines;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ protected:
     std::vector<std::string> TakeCoreCalls();
 
 private:
+    std::mutex traceLock_; // the trace writes trace_ under it
     std::ostringstream trace_, out_, err_;
     std::unique_ptr<CvnHost::Host> host_;
     std::unique_ptr<CvnHost::CommandRunner> runner_;

@@ -102,7 +102,9 @@ template <class T> struct FloatTraits : ScalarTraits<T> {
             Details::BadText(s, ValueTraits<T>::Name);
         return static_cast<T>(v);
     }
-    static T FromJson(const Json& j, const JsonPlace& p, MemberTable&, const wchar_t*) {
+    static T FromJson(const Json& j, const JsonPlace& p, MemberTable&, const wchar_t*) { return Read(j, p); }
+    // A number the type holds: none beyond its range stands in as infinity.
+    static T Read(const Json& j, const JsonPlace& p) {
         if (!j.is_number()) p.Fail("expected a number, found " + Details::JsonKind(j));
         double v = j.get<double>();
         if (std::fabs(v) > std::numeric_limits<T>::max())
@@ -172,10 +174,8 @@ private:
         if (j.size() != T::ValueCount)
             p.Fail("expected " + std::to_string(T::ValueCount) + " numbers, found " + std::to_string(j.size()));
         T v;
-        for (uint32_t i = 0; i < T::ValueCount; ++i) {
-            if (!j[i].is_number()) p.Child(i).Fail("expected a number, found " + Details::JsonKind(j[i]));
-            v.Values[i] = j[i].template get<float>();
-        }
+        for (uint32_t i = 0; i < T::ValueCount; ++i)
+            v.Values[i] = ValueTraits<float>::Read(j[i], p.Child(i));
         return v;
     }
 };

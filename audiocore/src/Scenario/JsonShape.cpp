@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/Exception.h"
 
 namespace CvnAudioCore::Scenario {
@@ -32,17 +34,28 @@ namespace {
         source + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason));
 }
 
+// A key as the parser reads it: escapes decoded, so "Vol\u0075me" is "Volume". raw is the
+// text between the quotes; a malformed one is left as written, for the parser to refuse.
+std::string DecodedKey(std::string_view raw) {
+    if (raw.find('\\') == std::string_view::npos) return std::string(raw);
+    try {
+        return nlohmann::json::parse("\"" + std::string(raw) + "\"").get<std::string>();
+    } catch (const nlohmann::json::exception&) {
+        return std::string(raw);
+    }
+}
+
 bool IsNumberChar(char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 } // namespace
 
 void CheckJsonShape(std::string_view text, const std::string& source) {
-    // One frame per open object or array; an object remembers its keys, as written.
+    // One frame per open object or array; an object remembers its keys, decoded.
     struct Frame {
         bool object;
         bool expectKey;
-        std::set<std::string_view> keys;
+        std::set<std::string> keys;
     };
     std::vector<Frame> open;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -53,9 +66,9 @@ void CheckJsonShape(std::string_view text, const std::string& source) {
                 if (text[i] == '\\') ++i;
             if (!open.empty() && open.back().object && open.back().expectKey) {
                 open.back().expectKey = false;
-                auto key = text.substr(start, std::min(i + 1, text.size()) - start);
-                if (!open.back().keys.insert(key).second)
-                    FailAt(text, start, source, "a second " + std::string(key) + " in one object");
+                auto raw = text.substr(start + 1, std::min(i, text.size()) - start - 1);
+                if (!open.back().keys.insert(DecodedKey(raw)).second)
+                    FailAt(text, start, source, "a second \"" + std::string(raw) + "\" in one object");
             }
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
             while (i < text.size() && text[i] != '\n')

@@ -1,7 +1,8 @@
 #pragma once
 // Checks JSON text before it is parsed into values: nesting within a small bound (the parser and
 // the value tree recurse, so deep nesting would overflow the stack), no number beyond the range
-// of a double, and no key twice in one object (the parser would keep the last without a word).
+// of a double, and no key twice in one object, keys compared as the parser decodes them (it would
+// keep the last without a word).
 // Comments (// and /* */) are skipped as the scenario parser skips them.
 #include <cstddef>
 #include <string>

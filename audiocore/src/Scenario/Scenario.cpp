@@ -67,6 +67,23 @@ Jack::JackPanel ReadPanel(const Json& entry, const JsonPlace& place) {
     place.Child("panel").Fail("expected \"digital\", \"front\", \"rear\" or \"rear2\"");
 }
 
+// The retasking item at nCurrentRtskItemSelectedIndex is the selected one, and only it: an
+// IsSelected given against the index is refused, not changed.
+void CheckRtskSelection(const Jack::RJackItemImpl& jack, const Json& entry, const JsonPlace& place) {
+    const Json* items = Field(entry, "RtskItemsVector");
+    if (!items || !items->is_array()) return;
+    int32_t index = jack.nCurrentRtskItemSelectedIndex_.Peek();
+    for (size_t i = 0; i < items->size(); ++i) {
+        const Json* selected = (*items)[i].is_object() ? Field((*items)[i], "IsSelected") : nullptr;
+        if (!selected || !selected->is_boolean() || selected->get<bool>() == (static_cast<int32_t>(i) == index))
+            continue;
+        place.Child("RtskItemsVector")
+            .Child(i)
+            .Child("IsSelected")
+            .Fail("contradicts nCurrentRtskItemSelectedIndex " + std::to_string(index));
+    }
+}
+
 void ReadJacks(const Json& jacks, const JsonPlace& place, RAudioCoreImpl& core) {
     if (!jacks.is_array()) place.Fail("expected an array of jacks");
     std::set<std::string> ids;
@@ -90,9 +107,58 @@ void ReadJacks(const Json& jacks, const JsonPlace& place, RAudioCoreImpl& core) 
             at.Child("key").Fail("a second jack with the key " + std::to_string(jack->Key));
         jack->Path(L"jack[" + jack->Id + L"]");
         jack->ApplyJson(Without(entry, {"id", "panel", "key"}), at);
+        CheckRtskSelection(*jack, entry, at);
         core.LoadJack(std::move(jack));
     }
 }
+
+// The default flags a present endpoint of a flow gives, to be kept as given. A flow whose endpoints
+// name no default takes as its default the first that does not say it is none; when every one says
+// so, the file is refused rather than changed.
+struct DefaultsGiven {
+    struct Entry {
+        ref<AudioDevice::RAudioDeviceImpl> device;
+        JsonPlace place;
+        bool notDefault, notCommunication;
+    };
+    std::vector<Entry> present;
+
+    static bool GivenFalse(const Json& entry, const char* key) {
+        const Json* v = Field(entry, key);
+        return v && v->is_boolean() && !v->get<bool>();
+    }
+    void Add(const ref<AudioDevice::RAudioDeviceImpl>& device, const Json& entry, const JsonPlace& place) {
+        present.push_back(
+            {device, place, GivenFalse(entry, "IsDefaultDevice"), GivenFalse(entry, "IsDefaultCommunicationDevice")});
+    }
+    void Settle() const {
+        for (bool render : {true, false}) {
+            Settle(render, "IsDefaultDevice", &AudioDevice::RAudioDeviceImpl::IsDefaultDevice_, &Entry::notDefault);
+            Settle(render, "IsDefaultCommunicationDevice",
+                   &AudioDevice::RAudioDeviceImpl::IsDefaultCommunicationDevice_, &Entry::notCommunication);
+        }
+    }
+
+private:
+    template <class Flag>
+    void Settle(bool render, const char* key, Flag AudioDevice::RAudioDeviceImpl::*flag,
+                bool Entry::*givenFalse) const {
+        const Entry* first = nullptr;
+        const Entry* chosen = nullptr;
+        for (auto& e : present) {
+            if (e.device->IsRenderDevice_.Peek() != render) continue;
+            if (((*e.device).*flag).Peek()) return;
+            if (!first) first = &e;
+            if (!chosen && !(e.*givenFalse)) chosen = &e;
+        }
+        if (!first) return;
+        if (!chosen)
+            first->place.Child(key).Fail(
+                std::string("every present endpoint of this flow is given as not the ") +
+                (givenFalse == &Entry::notDefault ? "default" : "default communication endpoint"));
+        ((*chosen->device).*flag).Force(true);
+    }
+};
 
 // Line and column (from 1) of the character at index.
 std::string SyntaxReason(const nlohmann::json::parse_error& e) {
@@ -181,6 +247,7 @@ ref<RAudioCoreImpl> Load(std::string_view text, const std::string& source) {
             if (!devices->is_array()) at.Fail("expected an array of endpoints");
             std::set<std::wstring> ids, names;
             std::map<std::pair<bool, bool>, int> defaults; // (render, communication) -> count
+            DefaultsGiven given;
             for (size_t i = 0; i < devices->size(); ++i) {
                 auto device = ReadDevice((*devices)[i], at.Child(i), *core);
                 std::wstring id = device->sEndpointId_.Peek().Str(), name = device->Name_.Peek().Str();
@@ -197,8 +264,10 @@ ref<RAudioCoreImpl> Load(std::string_view text, const std::string& source) {
                     at.Child(i)
                         .Child("IsDefaultCommunicationDevice")
                         .Fail("a second default communication endpoint of this flow");
+                if (present) given.Add(device, (*devices)[i], at.Child(i));
                 core->Devices()->Load(std::move(device), present);
             }
+            given.Settle();
         }
         core->Devices()->SettleDefaults();
         core->ForEachObject([](MemberTable& t) { t.MarkInitial(); });

@@ -3,6 +3,7 @@
 #include "App/ActivatableClass.h"
 #include "App/Log.h"
 #include "CvnAudioCore/CvnAudioCore.h"
+#include "XamlBindingInfo/UiThreadWork.h"
 
 namespace CvnAudioComponent {
 
@@ -32,7 +33,8 @@ void JackConfigurePage::OnNavigatedFrom(const Platform::ref<Windows::UI::Xaml::N
 void JackConfigurePage::RpcOnResuming() {
     Log(L"CvnAudioComponent::JackConfigurePage::RpcOnResuming 42 ");
     CvnAudioCore::Jack::RJackInfo::Refresh();
-    UpdateBindings();
+    // The core may raise the resume on its own thread.
+    OnUiThread(this, [](JackConfigurePage& page) { page.UpdateBindings(); });
 }
 
 } // namespace CvnAudioComponent

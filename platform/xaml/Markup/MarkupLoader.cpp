@@ -958,6 +958,10 @@ String KeyOf(Context& c, pugi::xml_node n, const ref<Platform::Object>& value, r
         key = box(Wide(a.value()));
         return Wide(a.value());
     }
+    if (auto a = XAttribute(*c.doc, n, "Name")) { // a resource given only a name is keyed by it
+        key = box(Wide(a.value()));
+        return Wide(a.value());
+    }
     if (auto s = value.try_as<Style>()) { // an implicit style: keyed by its target type
         key = box(s->TargetType());
         return s->TargetType().Name;

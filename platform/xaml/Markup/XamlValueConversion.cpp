@@ -10,6 +10,7 @@
 #include "runtime/Exception.h"
 #include "runtime/Geometry.h"
 #include "runtime/Uri.h"
+#include "xaml/Markup/NamedColors.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 #include "xaml/Media/Brush.h"
 #include "xaml/ValueTypes.h"
@@ -39,19 +40,6 @@ bool EqualsIgnoreCase(std::wstring_view a, std::wstring_view b) {
 [[noreturn]] void Bad(const String& text, const wchar_t* what) {
     throw Platform::InvalidArgumentException(L"\"" + text + L"\" is not " + what);
 }
-
-struct NamedColor {
-    const wchar_t* name;
-    uint32_t argb;
-};
-constexpr NamedColor kColors[] = {
-    {L"Transparent", 0x00FFFFFF}, {L"Black", 0xFF000000},      {L"White", 0xFFFFFFFF},      {L"Red", 0xFFFF0000},
-    {L"Green", 0xFF008000},       {L"Lime", 0xFF00FF00},       {L"Blue", 0xFF0000FF},       {L"Yellow", 0xFFFFFF00},
-    {L"Gray", 0xFF808080},        {L"DarkGray", 0xFFA9A9A9},   {L"LightGray", 0xFFD3D3D3},  {L"Orange", 0xFFFFA500},
-    {L"Purple", 0xFF800080},      {L"Cyan", 0xFF00FFFF},       {L"Magenta", 0xFFFF00FF},    {L"Silver", 0xFFC0C0C0},
-    {L"Navy", 0xFF000080},        {L"DimGray", 0xFF696969},    {L"Brown", 0xFFA52A2A},      {L"Pink", 0xFFFFC0CB},
-    {L"Gold", 0xFFFFD700},        {L"WhiteSmoke", 0xFFF5F5F5}, {L"DodgerBlue", 0xFF1E90FF},
-};
 
 Windows::UI::Color FromArgb(uint32_t v) {
     return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
@@ -135,8 +123,7 @@ std::optional<Windows::UI::Color> ParseColor(std::wstring_view text) {
         }
         return FromArgb(v);
     }
-    for (auto& c : kColors)
-        if (EqualsIgnoreCase(c.name, t)) return FromArgb(c.argb);
+    if (auto argb = NamedColorArgb(t)) return FromArgb(*argb);
     return std::nullopt;
 }
 

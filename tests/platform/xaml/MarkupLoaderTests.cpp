@@ -11,6 +11,7 @@
 #include "xaml/FrameworkTemplate.h"
 #include "xaml/Markup/MarkupLoader.h"
 #include "xaml/Markup/XamlBindingHelper.h"
+#include "xaml/Media/Animation/Storyboard.h"
 #include "xaml/Media/VisualTreeHelper.h"
 
 using namespace CvnTest;
@@ -382,6 +383,64 @@ TEST_F(MarkupLoaderTest, LiteralValuesConvertToThePropertysType) {
     EXPECT_EQ(unbox<double>(res->Lookup(L"D")), 0.5);
     EXPECT_TRUE(unbox<bool>(res->Lookup(L"B")));
     EXPECT_EQ(unbox<String>(res->Lookup(L"S")), L" two words ");
+}
+
+TEST_F(MarkupLoaderTest, EveryNamedColourOfThePlatformIsAccepted) {
+    struct Colour {
+        const char* name;
+        Windows::UI::Color expected;
+    };
+    for (auto [name, expected] : {
+             Colour{"BlueViolet", {0xFF, 0x8A, 0x2B, 0xE2}},
+             Colour{"DarkBlue", {0xFF, 0x00, 0x00, 0x8B}},
+             Colour{"DarkGreen", {0xFF, 0x00, 0x64, 0x00}},
+             Colour{"IndianRed", {0xFF, 0xCD, 0x5C, 0x5C}},
+             Colour{"Crimson", {0xFF, 0xDC, 0x14, 0x3C}},
+             Colour{"YellowGreen", {0xFF, 0x9A, 0xCD, 0x32}},
+             Colour{"AliceBlue", {0xFF, 0xF0, 0xF8, 0xFF}},
+             Colour{"LightGoldenrodYellow", {0xFF, 0xFA, 0xFA, 0xD2}},
+             Colour{"Transparent", {0x00, 0xFF, 0xFF, 0xFF}},
+             Colour{"crimson", {0xFF, 0xDC, 0x14, 0x3C}},
+         }) {
+        auto b =
+            Markup::XamlReader::Load(String::FromUtf8(std::string("<Border ") + kNs + " Background=\"" + name + "\"/>"))
+                .as<Border>();
+        EXPECT_EQ(b->Background().as<Media::SolidColorBrush>()->Color(), expected) << name;
+    }
+    for (const char* name : {"Grey", "BlueViolett", "Dark Blue"})
+        EXPECT_THROW(Markup::XamlReader::Load(
+                         String::FromUtf8(std::string("<Border ") + kNs + " Background=\"" + name + "\"/>")),
+                     Platform::Exception)
+            << name;
+}
+
+TEST_F(MarkupLoaderTest, AKeyTimeOfAWholeNumberCountsDays) {
+    using Media::Animation::DiscreteObjectKeyFrame;
+    const std::pair<const char*, int64_t> cases[] = {
+        {"0", 0}, {"1", 864000000000}, {"0:0:0.5", 5000000}, {"0:1:0", 600000000}};
+    for (auto [text, ticks] : cases) {
+        auto frame = Markup::XamlReader::Load(String::FromUtf8(std::string("<DiscreteObjectKeyFrame ") + kNs +
+                                                               " KeyTime=\"" + text + "\"/>"))
+                         .as<DiscreteObjectKeyFrame>();
+        EXPECT_EQ(frame->KeyTime().TimeSpan.Duration, ticks) << text;
+    }
+    for (const char* text : {"0.5", "-1", "1e3", "99999999999"})
+        EXPECT_THROW(Markup::XamlReader::Load(String::FromUtf8(std::string("<DiscreteObjectKeyFrame ") + kNs +
+                                                               " KeyTime=\"" + text + "\"/>")),
+                     Platform::Exception)
+            << text;
+}
+
+TEST_F(MarkupLoaderTest, AResourceGivenOnlyAnXNameIsKeyedByIt) {
+    auto page = LoadPage(R"(<Page.Resources>
+          <Storyboard x:Name="Flash"/><x:String x:Key="S" x:Name="Other">text</x:String>
+        </Page.Resources>)",
+                         {});
+    auto res = page->Resources();
+    ASSERT_TRUE(res->HasKey(L"Flash"));
+    EXPECT_TRUE(res->Lookup(L"Flash").try_as<Media::Animation::Storyboard>());
+    EXPECT_EQ(unbox<String>(res->Lookup(L"S")), L"text"); // x:Key wins over x:Name
+    EXPECT_FALSE(res->HasKey(L"Other"));
 }
 
 TEST_F(MarkupLoaderTest, HostileMarkupFailsCleanly) {

@@ -84,8 +84,7 @@ void RCvnRenderApoSoundCalibrationEffectImpl::Settle(const Common::JsonPlace& pl
         names.insert(names.begin(), kDefaultProfile);
         ProfileList_.Force(Platform::make<Vector<String>>(std::move(names)));
     }
-    if (!Listed(CurProfileId_.Peek()))
-        place.Child("CurProfileId").Fail("names no profile of ProfileList");
+    if (!Listed(CurProfileId_.Peek())) place.Child("CurProfileId").Fail("names no profile of ProfileList");
     meter_ = std::move(meter);
     {
         std::lock_guard l(profiles_);
@@ -299,14 +298,14 @@ void RCvnRenderApoSoundCalibrationEffectImpl::Score() {
 }
 
 // Tone k sounds from (k - 1) s for 0.6 s; at k s the tones done reach k, as the next one starts.
-const std::vector<RCvnRenderApoSoundCalibrationEffectImpl::Step>& RCvnRenderApoSoundCalibrationEffectImpl::RunSteps() {
-    static const auto steps = [] {
-        std::vector<Step> out;
+const RCvnRenderApoSoundCalibrationEffectImpl::RunStepTable& RCvnRenderApoSoundCalibrationEffectImpl::RunSteps() {
+    static constexpr RunStepTable steps = [] {
+        RunStepTable out{};
         for (int32_t k = 1; k <= static_cast<int32_t>(kTones); ++k) {
             int64_t start = (k - 1) * kSecond;
-            out.push_back({start, StepKind::ToneOn, k});
-            out.push_back({start + kToneLength, StepKind::ToneOff, k});
-            out.push_back({k * kSecond, StepKind::Progress, k});
+            out[3 * (k - 1)] = {start, StepKind::ToneOn, k};
+            out[3 * (k - 1) + 1] = {start + kToneLength, StepKind::ToneOff, k};
+            out[3 * (k - 1) + 2] = {k * kSecond, StepKind::Progress, k};
         }
         return out;
     }();

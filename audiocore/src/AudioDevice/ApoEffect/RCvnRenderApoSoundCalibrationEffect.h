@@ -2,6 +2,7 @@
 // The personal sound calibration: a hearing test that plays eight tones per ear on the platform
 // clock and reports its progress as service notifications, the scores and compensation it
 // computes from the tones heard, and named profiles that keep the results.
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -79,7 +80,9 @@ private:
         StepKind kind;
         int32_t tone; // 1..8
     };
-    static const std::vector<Step>& RunSteps();
+    using RunStepTable = std::array<Step, 3 * kTones>;
+    // A constant with no destructor: a pool thread's tick may still read it while the process exits.
+    static const RunStepTable& RunSteps();
     void FlowStateWritten(int32_t state);
     void StartRun(bool left, bool right);
     void EndRun();

@@ -1,5 +1,6 @@
 #include "xaml/Media/Animation/Storyboard.h"
 
+#include <cmath>
 #include <cwctype>
 
 #include "runtime/Color.h"
@@ -164,6 +165,10 @@ TimeSpan ParseTime(const String& text) {
             start = i + 1;
         }
     }
+    // A lone whole number counts days, as the platform reads it ("0" is no time at all).
+    if (parts.size() == 1 && parts[0] <= 10675199 && parts[0] == std::floor(parts[0]) &&
+        t.find_first_of(L".eE") == std::wstring_view::npos)
+        return TimeSpan{static_cast<int64_t>(parts[0]) * 864000000000};
     if (parts.size() < 2 || parts.size() > 3)
         throw Platform::InvalidArgumentException(L"\"" + text + L"\" is not a time");
     double seconds = parts.back() + parts[parts.size() - 2] * 60 + (parts.size() == 3 ? parts[0] * 3600 : 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "JackPageFixture.h"
+#include "support/ReportedErrors.h"
 #include "xaml/Controls/ToggleSwitch.h"
 
 namespace JackPageTests {
@@ -199,6 +200,31 @@ TEST_F(JackConfigurePageTest, AResumeRefreshesTheCoresJacksAndReadsTheListsAndTe
     Run("core resume");
     EXPECT_EQ(Text("ConnectorSettingsHeading"), "Connector Settings");
     EXPECT_EQ(Picture("FrontJackList[1]"), std::string(kJacks) + "Pink.png");
+}
+
+TEST_F(JackConfigurePageTest, AResumeRaisedOnTheCoresThreadRefreshesThePageOnTheUiThread) {
+    Start();
+    Open();
+    TakeLog();
+    Core()->RaiseOnCoreThread(true);
+    Core()->ResumeService();
+    Core()->WaitForCoreThread();
+    Core()->RaiseOnCoreThread(false);
+    Host().Pump();
+    EXPECT_EQ(CvnTest::TakeReportedErrors().size(), 0u) << "nothing touched the page off the UI thread";
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{"CvnAudioComponent::JackConfigurePage::RpcOnResuming 42 "});
+    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{"RJackInfo::Refresh()"});
+    // The full update ran: a list only it reads is read again, on the UI thread.
+    Run("core fail jackinfo.FrontPanelJackItems E_FAIL");
+    Core()->RaiseOnCoreThread(true);
+    Core()->ResumeService();
+    Core()->WaitForCoreThread();
+    Core()->RaiseOnCoreThread(false);
+    Host().Pump();
+    auto reported = CvnTest::TakeReportedErrors();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].code, E_FAIL);
+    Run("core fail jackinfo.FrontPanelJackItems 0");
 }
 
 TEST_F(JackConfigurePageTest, AfterLeavingOrWithItsHostPageGoneAResumeReachesNothing) {

@@ -66,7 +66,7 @@ TEST_F(LifecycleTest, TheServicesResumeRefreshesTheShownPageOnly) {
     EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
 }
 
-TEST_F(LifecycleTest, AResumeRaisedOffTheUiThreadFailsWithTheWrongThreadErrorAndChangesNothing) {
+TEST_F(LifecycleTest, AResumeRaisedOnTheCoresThreadRefreshesThePageOnTheUiThread) {
     auto speakers = Open("Speakers");
     Core()->SetText(L"device[Speakers].EarProtectionSupport", L"true");
     Host().Pump();
@@ -75,15 +75,9 @@ TEST_F(LifecycleTest, AResumeRaisedOffTheUiThreadFailsWithTheWrongThreadErrorAnd
     Core()->ResumeService();
     Core()->WaitForCoreThread();
     Core()->RaiseOnCoreThread(false);
+    EXPECT_FALSE(Showing(speakers, "Ear Protection")) << "the update waits for the UI thread";
     Host().Pump();
-    auto reported = CvnTest::TakeReportedErrors();
-    ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0].code, RPC_E_WRONG_THREAD);
-    EXPECT_FALSE(Showing(speakers, "Ear Protection")) << "nothing was updated off the UI thread";
-    // The page still listens: the next resume on the UI thread updates it.
-    Core()->SuspendService();
-    Core()->ResumeService();
-    Host().Pump();
+    EXPECT_EQ(CvnTest::TakeReportedErrors().size(), 0u) << "nothing touched the page off the UI thread";
     EXPECT_TRUE(Showing(speakers, "Ear Protection"));
 }
 
