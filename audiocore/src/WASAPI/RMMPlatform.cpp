@@ -18,6 +18,7 @@ RMMPlatformImpl::RMMPlatformImpl() {
     // A list that becomes searchable, or stops being so, is reported as a device change too.
     for (auto* ready : {&IsPlaybackDevicesReady_, &IsRecordingDevicesReady_}) {
         ready->OnChanged([this](bool) {
+            ForgetNewJackDevices();
             ref<RMMPlatformImpl> self(this);
             Common::UiDispatcher::Run([self] { self->RaiseDeviceChanged(); });
         });
@@ -54,12 +55,14 @@ void RMMPlatformImpl::SettleDefaults() {
 }
 
 void RMMPlatformImpl::Add(Device device, bool present) {
+    ForgetNewJackDevices();
     Load(device, present);
     SettleDefaults();
     RaiseDeviceChanged();
 }
 
 void RMMPlatformImpl::Remove(const Device& device) {
+    ForgetNewJackDevices();
     Hide(device);
     {
         std::lock_guard l(poolLock_);
@@ -82,6 +85,11 @@ void RMMPlatformImpl::JackChanged(const String& jackKey, bool plugged) {
             Hide(d);
     }
     SettleDefaults();
+}
+
+void RMMPlatformImpl::ForgetNewJackDevices() {
+    for (auto& d : All())
+        d->IsNewJackDevice_.Force(false);
 }
 
 RMMPlatformImpl::Device RMMPlatformImpl::Find(std::wstring_view key) const {
