@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "Common/IndexWithin.h"
 #include "Common/Ranges.h"
 #include "Common/UiDispatcher.h"
 #include "Common/Walk.h"
@@ -37,7 +38,7 @@ RAudioCoreImpl::RAudioCoreImpl() {
     PowerMgrSetting_.Force(MakeAt<RPowerMgrSettingImpl>(L"power"));
     JackInfo_.Force(MakeAt<Jack::RJackInfoImpl>(L"jackinfo"));
     auto driver = MakeAt<RDriverInformationImpl>(L"driver");
-    driver->HarmonicTuningSelIdx_.Validate(Common::ValidateHarmonicTuning);
+    Common::KeepIndexWithin(driver->HarmonicTuningSelIdx_, Common::kHarmonicTuningEntries);
     DriverInformation_.Force(driver);
     ApoInformation_.Force(MakeAt<RApoInformationImpl>(L"apo"));
     SystemInformation_.Force(MakeAt<RSystemInformationImpl>(L"system"));

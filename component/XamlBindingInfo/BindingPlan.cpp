@@ -73,14 +73,14 @@ void PlanBase::Finish() {
             n->mask |= leaf->mask;
         if (n->parent) n->parent->mask |= n->mask;
     }
-    // Tracked objects: those with a member below that a change re-runs.
+    // Tracked objects: those with a member below that a change re-runs, unless read unlistened.
     for (auto& n : nodes_) {
         for (auto* c : n->childNodes) {
             if (c->independent || !(c->mask & DATA_CHANGED)) continue;
             if (c->isDependencyProperty) {
                 c->property = static_cast<int>(properties_.size());
                 properties_.push_back(c);
-            } else if (n->source < 0) {
+            } else if (n->source < 0 && n->listened) {
                 n->source = static_cast<int>(sources_.size());
                 sources_.push_back(n.get());
             }

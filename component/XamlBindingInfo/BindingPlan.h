@@ -95,6 +95,7 @@ struct PlanNode {
     bool isDependencyProperty = false;
     bool independent = false; // an element root: runs whether the data root is there or not
     bool request = false;     // reads nothing: a change of its name asks for a function binding
+    bool listened = true;     // its object's own change notifications are heard
     int32_t elementId = 0;    // element roots
     int elementSlot = -1;
     Platform::ref<Windows::UI::Xaml::DependencyProperty> dependencyProperty;

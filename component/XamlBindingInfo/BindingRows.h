@@ -242,9 +242,6 @@ struct WriteBackRow final : WriteBackOf<Root> {
         auto o = owner(root);
         if (!o) return;
         V v = FromObject<V>(element->GetValue(property));
-        if constexpr (std::is_same_v<V, int32_t>) {
-            if (noSelectionWritesNothing && v == -1) return;
-        }
         if constexpr (!Converted) {
             if (auto value = FromTarget<T>(v)) set(o, std::move(*value));
         } else {
@@ -258,7 +255,6 @@ struct WriteBackRow final : WriteBackOf<Root> {
     std::function<Platform::ref<O>(const Platform::ref<Root>&)> owner;
     Set set;
     Platform::ref<Windows::UI::Xaml::DependencyProperty> property;
-    bool noSelectionWritesNothing = false;
     Platform::String converterKey;
     Platform::ref<Platform::Object> parameter;
 };
@@ -313,6 +309,12 @@ template <class Get, class Set> MemberSpec<Get, Set> MakeMember(const wchar_t* n
 template <class Get, class Set, class Dp>
 DpMemberSpec<Get, Set, Dp> MakeDpMember(const wchar_t* name, Get get, Set set, Dp dp) {
     return {name, std::move(get), std::move(set), std::move(dp)};
+}
+// A member whose object is read but not listened to: what lies below it changes on screen at a
+// full update, or when the member's owner announces the member, never by the object's own news.
+template <class Get, class Set> struct UntrackedMemberSpec { MemberSpec<Get, Set> member; };
+template <class Get, class Set> UntrackedMemberSpec<Get, Set> Untracked(MemberSpec<Get, Set> member) {
+    return {std::move(member)};
 }
 
 template <class Root, class T> struct PathBase {
@@ -382,29 +384,33 @@ template <class Root, class R> struct FunctionPath : PathBase<Root, R> {
 namespace Details {
 template <class Root, class X, class U, class Get>
 PlanNode* FindOrAddMember(Plan<Root>& plan, PlanNode* parent, SinkFor<Platform::ref<X>>& sink, const wchar_t* name,
-                          const Platform::ref<Windows::UI::Xaml::DependencyProperty>& dp, const Get& get) {
+                          const Platform::ref<Windows::UI::Xaml::DependencyProperty>& dp, const Get& get,
+                          bool listened) {
     for (auto* c : parent->childNodes) {
         if (c->independent || c->request || c->isDependencyProperty != static_cast<bool>(dp) || !(c->name == name))
             continue;
         if (c->sinkType != &SinkTag<U>) throw Platform::InvalidArgumentException(L"a member read as two types");
+        if (c->listened != listened)
+            throw Platform::InvalidArgumentException(L"a member's object both listened to and not");
         return c;
     }
     auto* n = plan.template AddNode<MemberNode<X, U, Get>>(parent, get);
     n->name = name;
     n->isDependencyProperty = static_cast<bool>(dp);
     n->dependencyProperty = dp;
+    n->listened = listened;
     sink.children.push_back(n);
     return n;
 }
 
 template <class Root, class P, class Get, class Set>
 auto Extend(const P& path, const wchar_t* name, const Get& get, const Set& set,
-            const Platform::ref<Windows::UI::Xaml::DependencyProperty>& dp) {
+            const Platform::ref<Windows::UI::Xaml::DependencyProperty>& dp, bool listened = true) {
     using X = typename IsRef<typename P::Type>::Element;
     using U = std::decay_t<decltype(get(std::declval<const Platform::ref<X>&>()))>;
     MemberPath<Root, X, U, Get, Set, P::Walkable> r{{}, {}, get, set};
     r.plan = path.plan;
-    r.node = FindOrAddMember<Root, X, U>(*path.plan, path.node, *path.sink, name, dp, get);
+    r.node = FindOrAddMember<Root, X, U>(*path.plan, path.node, *path.sink, name, dp, get, listened);
     r.sink = static_cast<SinkFor<U>*>(r.node->sink);
     if constexpr (P::Walkable) r.owner = path.Walk();
     return r;
@@ -453,6 +459,15 @@ template <class P, class Get, class Set>
 requires IsRefV<typename P::Type>
 auto operator/(const P& path, const MemberSpec<Get, Set>& m) {
     return Details::Extend<typename Details::PathRoot<P>::Type>(path, m.name, m.get, m.set, nullptr);
+}
+
+template <class P, class Get, class Set>
+requires IsRefV<typename P::Type>
+auto operator/(const P& path, const UntrackedMemberSpec<Get, Set>& m) {
+    auto r = Details::Extend<typename Details::PathRoot<P>::Type>(path, m.member.name, m.member.get, m.member.set,
+                                                                  nullptr, false);
+    static_assert(IsRefV<typename decltype(r)::Type>, "what is not listened to is an object");
+    return r;
 }
 
 template <class P, class Get, class Set, class Dp>
@@ -697,7 +712,6 @@ private:
         row->owner = path.owner;
         row->set = path.set;
         row->property = target.property();
-        row->noSelectionWritesNothing = target.noSelectionWritesNothing;
         if constexpr (Converted) {
             row->converterKey = o.converterKey;
             row->parameter = o.parameter;

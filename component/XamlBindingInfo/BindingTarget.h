@@ -33,8 +33,6 @@ template <class V, class Element> struct Target {
     Platform::ref<Windows::UI::Xaml::DependencyProperty> (*property)();
     const wchar_t* converterTargetType;
     WriteBackHookup hookup = &HookPropertyChanged;
-    // A selector's "no selection" (-1) is never written back: the source keeps its value.
-    bool noSelectionWritesNothing = false;
 };
 
 // A plain setter of an element: not a dependency property, so it is called with every value the

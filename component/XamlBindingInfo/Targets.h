@@ -94,9 +94,9 @@ inline constexpr Target<double, X::Media::ScaleTransform> ScaleY{&X::Media::Scal
 
 inline constexpr Target<Platform::ref<Platform::Object>, C::ItemsControl> ItemsSource{
     &C::ItemsControl::ItemsSourceProperty, N::Object};
-// No selection (-1) is never written back.
+// Written back as it is, no selection (-1) included: the source answers an index it cannot take.
 inline constexpr Target<int32_t, C::Primitives::Selector> SelectedIndex{&C::Primitives::Selector::SelectedIndexProperty,
-                                                                        N::Int32, &HookPropertyChanged, true};
+                                                                        N::Int32};
 inline constexpr Target<bool, C::Primitives::SelectorItem> IsSelected{&C::Primitives::SelectorItem::IsSelectedProperty,
                                                                       N::Boolean};
 inline constexpr Target<Platform::ref<Platform::Object>, C::ComboBox> ComboBoxHeader{&C::ComboBox::HeaderProperty,

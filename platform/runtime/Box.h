@@ -57,23 +57,38 @@ template <class T> struct IBox : virtual Object {
 namespace Details {
 template <class T> constexpr Windows::Foundation::PropertyType PropertyTypeOf() {
     using PT = Windows::Foundation::PropertyType;
-    if constexpr (std::is_same_v<T, bool>) return PT::Boolean;
-    else if constexpr (std::is_same_v<T, uint8_t>) return PT::UInt8;
-    else if constexpr (std::is_same_v<T, int16_t>) return PT::Int16;
-    else if constexpr (std::is_same_v<T, uint16_t>) return PT::UInt16;
-    else if constexpr (std::is_same_v<T, int32_t>) return PT::Int32;
-    else if constexpr (std::is_same_v<T, uint32_t>) return PT::UInt32;
-    else if constexpr (std::is_same_v<T, int64_t>) return PT::Int64;
-    else if constexpr (std::is_same_v<T, uint64_t>) return PT::UInt64;
-    else if constexpr (std::is_same_v<T, float>) return PT::Single;
-    else if constexpr (std::is_same_v<T, double>) return PT::Double;
-    else if constexpr (std::is_same_v<T, wchar_t>) return PT::Char16;
-    else if constexpr (std::is_same_v<T, String>) return PT::String;
-    else return PT::OtherType;
+    if constexpr (std::is_same_v<T, bool>)
+        return PT::Boolean;
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return PT::UInt8;
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return PT::Int16;
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        return PT::UInt16;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return PT::Int32;
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return PT::UInt32;
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return PT::Int64;
+    else if constexpr (std::is_same_v<T, uint64_t>)
+        return PT::UInt64;
+    else if constexpr (std::is_same_v<T, float>)
+        return PT::Single;
+    else if constexpr (std::is_same_v<T, double>)
+        return PT::Double;
+    else if constexpr (std::is_same_v<T, wchar_t>)
+        return PT::Char16;
+    else if constexpr (std::is_same_v<T, String>)
+        return PT::String;
+    else
+        return PT::OtherType;
 }
 
 template <class T>
-concept Streamable = requires(std::wostream& os, const T& v) { os << v; };
+concept Streamable = requires(std::wostream& os, const T& v) {
+    os << v;
+};
 
 // The shortest text that reads back as the same value of its type.
 CVN_API String FloatText(float v);
@@ -100,13 +115,13 @@ template <class T> String ValueTextOf(const T& v) {
 }
 } // namespace Details
 
-template <class T>
-class Box final : public Implements<Box<T>, Object, IBox<T>, Windows::Foundation::IPropertyValue> {
+template <class T> class Box final : public Implements<Box<T>, Object, IBox<T>, Windows::Foundation::IPropertyValue> {
 public:
     static constexpr std::string_view TypeNameLiteral = "Platform.Box`1";
     static constexpr Guid IID = GuidFromName({"Platform.Box`1<", TypeInfo<T>::Name, ">"});
 
-    explicit Box(T v) : v_(std::move(v)) {}
+    explicit Box(T v)
+        : v_(std::move(v)) {}
     T Value() const override { return v_; }
     Windows::Foundation::PropertyType Type() const noexcept override { return Details::PropertyTypeOf<T>(); }
     bool ValueEquals(const Object* other) const noexcept override {
@@ -136,14 +151,18 @@ template <class T> ref<Object> box(T v) {
     }
     return make<Box<T>>(std::move(v));
 }
-inline ref<Object> box(const wchar_t* s) { return box(String(s)); }
+inline ref<Object> box(const wchar_t* s) {
+    return box(String(s));
+}
 
 // Unboxes exactly T. A value boxed as another type raises InvalidCastException; null raises
 // NullReferenceException, except for a string, where null is the empty string.
 template <class T> T unbox(const ref<Object>& o) {
     if (!o) {
-        if constexpr (std::is_same_v<T, String>) return String();
-        else Details::ThrowNullReference();
+        if constexpr (std::is_same_v<T, String>)
+            return String();
+        else
+            Details::ThrowNullReference();
     }
     auto* b = static_cast<IBox<T>*>(o->QueryInterface(IBox<T>::IID));
     if (!b) Details::ThrowInvalidCast(TypeInfo<T>::Name, o.get());
@@ -163,7 +182,9 @@ template <class T> bool is_boxed(const ref<Object>& o) noexcept {
 
 // Value equality for boxed values, identity for objects; the property system's change test.
 CVN_API bool ValuesEqual(const Object* a, const Object* b) noexcept;
-inline bool ValuesEqual(const ref<Object>& a, const ref<Object>& b) noexcept { return ValuesEqual(a.get(), b.get()); }
+inline bool ValuesEqual(const ref<Object>& a, const ref<Object>& b) noexcept {
+    return ValuesEqual(a.get(), b.get());
+}
 
 // The text a person would read for a value (boxed values and strings), else the runtime class name.
 CVN_API String DisplayText(const ref<Object>& o);
@@ -179,7 +200,10 @@ struct PropertyValue {
     static Platform::ref<Platform::Object> CreateInt64(int64_t v) { return Platform::box(v); }
     static Platform::ref<Platform::Object> CreateSingle(float v) { return Platform::box(v); }
     static Platform::ref<Platform::Object> CreateDouble(double v) { return Platform::box(v); }
-    static Platform::ref<Platform::Object> CreateString(Platform::String v) { return Platform::box(std::move(v)); }
+    // A value, the empty string too (a cast to Object boxes that to null).
+    static Platform::ref<Platform::Object> CreateString(Platform::String v) {
+        return Platform::make<Platform::Box<Platform::String>>(std::move(v));
+    }
 };
 } // namespace Windows::Foundation
 

@@ -219,6 +219,27 @@ TEST_F(CoreTest, UnpluggingAndPluggingAJackMovesItsEndpoints) {
     core->JackInfo()->JackInfoChanged(jackToken);
 }
 
+// New are the endpoints of the latest plug, until a device change that is not theirs.
+TEST_F(CoreTest, OnlyTheLatestPlugsEndpointsAreNew) {
+    auto headphones = DeviceNamed(L"Headphones");
+    control->PlugJack(L"front-green", false);
+    control->PlugJack(L"front-green", true);
+    EXPECT_TRUE(headphones->IsNewJackDevice());
+    control->AddDevice(LR"({ "id": "{usb-out}", "name": "USB Speakers", "flow": "render", "formFactor": "Speakers" })");
+    EXPECT_FALSE(headphones->IsNewJackDevice()) << "an endpoint added";
+    EXPECT_FALSE(DeviceNamed(L"USB Speakers")->IsNewJackDevice());
+
+    control->PlugJack(L"front-green", false);
+    control->PlugJack(L"front-green", true);
+    control->RemoveDevice(L"USB Speakers");
+    EXPECT_FALSE(headphones->IsNewJackDevice()) << "an endpoint removed";
+
+    control->PlugJack(L"front-green", false);
+    control->PlugJack(L"front-green", true);
+    control->PlugJack(L"rear-blue", false);
+    EXPECT_FALSE(headphones->IsNewJackDevice()) << "another jack";
+}
+
 TEST_F(CoreTest, AJacksChoiceInForceFollowsItsIndexAndAnUnpluggedJackIsDrawnFaint) {
     auto jacks = RAudioCore::Instance()->JackInfo();
     auto front = jacks->FrontPanelJackItems()->GetAt(0); // front-green, three choices, the first in force

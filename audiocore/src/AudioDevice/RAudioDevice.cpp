@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Common/EventThread.h"
+#include "Common/IndexWithin.h"
 #include "Common/Ranges.h"
 
 namespace CvnAudioCore::AudioDevice {
@@ -75,15 +76,13 @@ RAudioDeviceImpl::RAudioDeviceImpl() {
     });
 
     // A selection index outside the list is no selection change: the current one stays.
-    SupportFormatItemSelectedIndex_.Coerce([this](int32_t v) {
+    Common::KeepIndexWithin(SupportFormatItemSelectedIndex_, [this] {
         auto list = SupportFormatItemList_.Peek();
-        return v >= 0 && list && static_cast<uint32_t>(v) < list->Size() ? v : SupportFormatItemSelectedIndex_.Peek();
+        return list ? list->Size() : 0u;
     });
-    SupportChannelConfigureItemSelectedIndex_.Coerce([this](int32_t v) {
+    Common::KeepIndexWithin(SupportChannelConfigureItemSelectedIndex_, [this] {
         auto list = SupportChannelConfigureItemList_.Peek();
-        return v >= 0 && list && static_cast<uint32_t>(v) < list->Size()
-                   ? v
-                   : SupportChannelConfigureItemSelectedIndex_.Peek();
+        return list ? list->Size() : 0u;
     });
     SupportChannelConfigureItemSelectedIndex_.OnChanged([this](int32_t) { ApplyChannelConfiguration(); });
     SupportChannelConfigureItemList_.OnChanged(

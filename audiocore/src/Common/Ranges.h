@@ -32,9 +32,5 @@ inline void ValidateBalance(int32_t v) {
 
 // Harmonic tuning has four entries, 0 to 3.
 inline constexpr int32_t kHarmonicTuningEntries = 4;
-inline void ValidateHarmonicTuning(int32_t v) {
-    if (v < 0 || v >= kHarmonicTuningEntries)
-        throw Platform::InvalidArgumentException(L"a harmonic-tuning entry lies between 0 and 3");
-}
 
 } // namespace CvnAudioCore::Common

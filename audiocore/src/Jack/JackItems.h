@@ -1,5 +1,6 @@
 #pragma once
 // The codec's jacks, their retasking choices and the dongles that carry jacks of their own.
+#include "Common/IndexWithin.h"
 #include "Common/SimpleClass.h"
 #include "CvnAudioCore/Jack/RJackDongle.h"
 #include "CvnAudioCore/Jack/RJackItem.h"
@@ -20,10 +21,9 @@ public:
 
     RJackItemImpl() {
         // Choosing a function of the jack selects that retasking item and no other.
-        nCurrentRtskItemSelectedIndex_.Coerce([this](int32_t v) {
+        Common::KeepIndexWithin(nCurrentRtskItemSelectedIndex_, [this] {
             auto items = RtskItemsVector_.Peek();
-            return v >= 0 && items && static_cast<uint32_t>(v) < items->Size() ? v
-                                                                               : nCurrentRtskItemSelectedIndex_.Peek();
+            return items ? items->Size() : 0u;
         });
         nCurrentRtskItemSelectedIndex_.OnChanged([this](int32_t v) {
             auto items = RtskItemsVector_.Peek()->GetMany();

@@ -21,6 +21,7 @@ RMMPlatformImpl::RMMPlatformImpl() {
     // A list that becomes searchable, or stops being so, is reported as a device change too.
     for (auto* ready : {&IsPlaybackDevicesReady_, &IsRecordingDevicesReady_}) {
         ready->OnChanged([this](bool) {
+            ForgetNewJackDevices();
             ref<RMMPlatformImpl> self(this);
             Common::UiDispatcher::Run([self] { self->RaiseDeviceChanged(); });
         });
@@ -101,6 +102,7 @@ void RMMPlatformImpl::SettleDefaults() {
 }
 
 void RMMPlatformImpl::Add(Device device, bool present) {
+    ForgetNewJackDevices();
     Join(device);
     if (present) Show(device);
     SettleDefaults();
@@ -108,6 +110,7 @@ void RMMPlatformImpl::Add(Device device, bool present) {
 }
 
 void RMMPlatformImpl::Remove(const Device& device) {
+    ForgetNewJackDevices();
     Hide(device);
     {
         std::lock_guard l(poolLock_);
@@ -132,6 +135,11 @@ void RMMPlatformImpl::JackChanged(const String& jackKey, bool plugged) {
             Hide(d);
     }
     SettleDefaults();
+}
+
+void RMMPlatformImpl::ForgetNewJackDevices() {
+    for (auto& d : All())
+        d->IsNewJackDevice_.Force(false);
 }
 
 RMMPlatformImpl::Device RMMPlatformImpl::Find(std::wstring_view key) const {

@@ -33,8 +33,8 @@ public:
     // The driver's changes, on the UI thread. Add and Remove end with the device-changed event.
     void Add(Device device, bool present);
     void Remove(const Device& device);
-    // The endpoints on a jack that was plugged appear, marked new; those on one unplugged go.
-    // The caller raises the device-changed event when everything else has changed too.
+    // The endpoints on a jack that was plugged appear, marked new (and no other is); those on one
+    // unplugged go. The caller raises the device-changed event when everything else has changed too.
     void JackChanged(const String& jackKey, bool plugged);
     void RaiseDeviceChanged();
 
@@ -52,6 +52,8 @@ private:
     void Hide(const Device& device);
     void TakeDefault(AudioDevice::RAudioDeviceImpl& device, bool communication);
     void Refresh();
+    // A device change that is not a plug's: no endpoint is new any more.
+    void ForgetNewJackDevices();
     ObservableVector<AudioDevice::RAudioDevice> ListOf(const Device& device) const;
 
     struct IdHash {

@@ -786,7 +786,8 @@ void CvnPersonalAudioPage::OnRenderDeviceVectorChanged(
     auto devices = AC()->MMPlatform()->PlaybackDevices();
     for (uint32_t i = 0; i < devices->Size(); ++i) {
         auto device = devices->GetAt(i);
-        if (!device->IsSupportPSAP()) continue;
+        // Support without the effect to calibrate is none.
+        if (!device->IsSupportPSAP() || !device->CvnSoundCalibrationEffect()) continue;
         if (current && device == current) {
             found = true;
             SelDeviceIndexStore_ = static_cast<int32_t>(list->Size());

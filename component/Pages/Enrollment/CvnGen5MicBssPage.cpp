@@ -303,7 +303,10 @@ void CvnGen5MicBssPage::ResetEnrollDialog() {
     m_EnrollStep = 0;
     if (EnrollProgressBar) EnrollProgressBar->Value(0);
     if (EnrollStartButton) EnrollStartButton->IsEnabled(true);
-    if (EnrollStatusText) EnrollStatusText->Text(String());
+    // The empty string itself, not the null text a typed setter would leave.
+    if (EnrollStatusText)
+        EnrollStatusText->SetValue(Windows::UI::Xaml::Controls::TextBlock::TextProperty(),
+                                   Windows::Foundation::PropertyValue::CreateString(L""));
     if (EnrollStartButton) EnrollStartButton->Content(Caption(L"IDS_ENROLL_START"));
     if (EnrollCancelButton) EnrollCancelButton->Content(Caption(L"IDS_ENROLL_CANCEL"));
 }

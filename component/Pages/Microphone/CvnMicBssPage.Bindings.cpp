@@ -56,7 +56,8 @@ void CvnMicBssPage_obj1_Bindings::Declare(Rows& rows) {
     rows.twoWay(40, Targets::IsOn, E / CVN_MEMBER(OpenOfficeEnable), kIsOn);
 
     auto AC = rows.root() / CVN_MEMBER(AC);
-    auto altPanel = AC / CVN_MEMBER(Skin) / CVN_MEMBER(MicBssAltPanelVisible);
+    // The skin is read, not listened to: its panels swap at "Skin" from the core or a full update.
+    auto altPanel = AC / Untracked(CVN_MEMBER(Skin)) / CVN_MEMBER(MicBssAltPanelVisible);
     rows.oneWay(8, Targets::Visibility, altPanel);
     rows.oneWay(7, Targets::Visibility, altPanel, Converter{kReverse});
     auto D = AC / CVN_MEMBER(MMPlatform) / CVN_MEMBER(DefaultOrFirstRenderDevice);

@@ -1,4 +1,4 @@
-// Selectors and text boxes: a selection written back, no selection never written, a list item's
+// Selectors and text boxes: a selection written back as it is (no selection too), a list item's
 // IsSelected followed, and a text box written when the user leaves it.
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ protected:
     ref<TestModel> model;
 };
 
-TEST_F(SelectorAndTextTest, ASelectionIsWrittenBackAndNoSelectionIsNot) {
+TEST_F(SelectorAndTextTest, ASelectionIsWrittenBackNoSelectionIncluded) {
     auto combo = Find<Windows::UI::Xaml::Controls::ComboBox>(page, L"E16");
     EXPECT_EQ(combo->SelectedIndex(), 2);
     Simulate::ChooseItem(combo, 1);
@@ -47,7 +47,7 @@ TEST_F(SelectorAndTextTest, ASelectionIsWrittenBackAndNoSelectionIsNot) {
 
     model->Children(Items({L"x", L"y"})); // the combo's items are reset and its selection cleared
     EXPECT_EQ(combo->SelectedIndex(), -1);
-    EXPECT_EQ(model->Selection(), 1) << "no selection was written to the model";
+    EXPECT_EQ(model->Selection(), -1) << "no selection is written as it is";
 }
 
 TEST_F(SelectorAndTextTest, AListItemsIsSelectedIsFollowed) {

@@ -1,12 +1,11 @@
 #include "AudioDevice/ApoEffect/RBrRenderApoEffect.h"
 
+#include "Common/IndexWithin.h"
+
 namespace CvnAudioCore::AudioDevice::ApoEffect {
 
 RBrRenderApoEffectImpl::RBrRenderApoEffectImpl() {
-    Preset_.Validate([](int32_t v) {
-        if (v < 0 || v > kLastPreset)
-            throw Platform::InvalidArgumentException(L"a Brillane preset lies between 0 and 4");
-    });
+    Common::KeepIndexWithin(Preset_, kLastPreset + 1);
     Preset_.OnChanged([this](int32_t preset) { IsPreset3dDepth_.Force(preset == k3dDepthPreset); });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Common/IndexWithin.h"
 #include "Strings/StringTable.h"
 
 namespace CvnAudioCore::AudioDevice::ApoEffect {
@@ -52,15 +53,13 @@ RCvnRenderApoEffectImpl::RCvnRenderApoEffectImpl() {
         });
     }
 
-    // An index outside the list keeps the current preset, and the kept one is reported.
-    EqPreset_.Coerce(
-        [this](int32_t v) { return v >= 0 && static_cast<size_t>(v) < presets_.size() ? v : EqPreset_.Peek(); });
+    Common::KeepIndexWithin(EqPreset_, [this] { return static_cast<uint32_t>(presets_.size()); });
     EqPreset_.OnChanged([this](int32_t v) { SelectEqPreset(v); });
     Common::Property<bool>* eq[] = {&IsEqPop_, &IsEqLive_, &IsEqClub_, &IsEqRock_};
     for (int32_t i = 0; i < 4; ++i)
         eq[i]->OnChanged([this, i](bool v) { ChooseFlag(i + 1, v, EqPreset_); });
 
-    EaxPreset_.Coerce([this](int32_t v) { return v >= 0 && v <= kEnvironments ? v : EaxPreset_.Peek(); });
+    Common::KeepIndexWithin(EaxPreset_, kEnvironments + 1); // none, then the environments
     Common::Property<bool>* eax[] = {&IsEaxSewerPipe_, &IsEaxBathroom_, &IsEaxArena_, &IsEaxStone_, &IsEaxAuditorium_};
     EaxPreset_.OnChanged([this, eax](int32_t v) {
         applying_ = true;
@@ -168,10 +167,12 @@ void RCvnRenderApoEffectImpl::DeleteCurrentEqItem() {
     DeleteCurrentEqItemMethod_.Enter();
     int32_t index = EqPreset_.Peek();
     if (index < kBuiltInCount || static_cast<size_t>(index) >= presets_.size()) return;
+    // Flat is chosen before the entry goes, so the index never points past the list: a list that
+    // loses its selection with the entry reads the core's choice back.
+    EqPreset_.Assign(0);
     presets_.erase(presets_.begin() + index);
     EqPresetItems_.Peek()->RemoveAt(static_cast<uint32_t>(index));
     ReportUserPresetNames();
-    EqPreset_.Assign(0);
 }
 
 } // namespace CvnAudioCore::AudioDevice::ApoEffect

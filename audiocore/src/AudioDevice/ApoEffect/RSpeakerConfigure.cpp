@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "Common/IndexWithin.h"
+
 namespace CvnAudioCore::AudioDevice::ApoEffect {
 
 using Windows::System::Threading::ThreadPoolTimer;
 
 RSpeakerConfigureImpl::RSpeakerConfigureImpl() {
     PlayingSpeaker_.Force(-1);
-    // A choice outside the three keeps the current one; the write is reported, so the lists read it back.
-    HeadphonePowerIndex_.Coerce(
-        [this](int32_t v) { return v >= 0 && v <= kLastImpedanceChoice ? v : HeadphonePowerIndex_.Peek(); });
-    PeloraZintAmpLevelMode_.Coerce(
-        [this](int32_t v) { return v >= 0 && v <= kLastImpedanceChoice ? v : PeloraZintAmpLevelMode_.Peek(); });
+    Common::KeepIndexWithin(HeadphonePowerIndex_, kLastImpedanceChoice + 1);
+    Common::KeepIndexWithin(PeloraZintAmpLevelMode_, kLastImpedanceChoice + 1);
     // Every optional speaker is there until the user says otherwise.
     for (auto* option : {&OptionCenterSpeakerEnable_, &OptionSubwooferSpeakerEnable_, &OptionRearSpeakerEnable_,
                          &OptionSideSpeakerEnable_}) {

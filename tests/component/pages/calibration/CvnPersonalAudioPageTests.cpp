@@ -343,6 +343,25 @@ TEST_F(CvnPersonalAudioPageTest, WithoutASupportedDefaultTheFirstSupportedDevice
     EXPECT_EQ(Text("SelProfile"), "Default") << "the Speakers come first";
 }
 
+// An endpoint that claims the calibration without the effect to calibrate is not offered.
+TEST_F(CvnPersonalAudioPageTest, SupportWithoutTheEffectIsNoSupport) {
+    Open(
+        false,
+        R"(core add-device { "id": "{0.0.0.00000000}.{hdmi}", "name": "HDMI", "flow": "render", "formFactor": "DigitalAudioDisplayDevice", "IsSupportPSAP": true })"
+        "\ncore set device[HDMI].IsDefaultDevice true");
+    EXPECT_EQ(EffectCalls(), (Strings{"PlayMediaPlayer(false)", "FlowState = 0", "ApplyCalibration()"}))
+        << "the Speakers, though the HDMI endpoint is the default";
+    EXPECT_EQ(Text("SelProfile"), "Default");
+    EXPECT_TRUE(Visible("StartPanel"));
+
+    // The Speakers go: nothing supported is left, and the page says so whole.
+    Run("core remove-device Speakers");
+    EXPECT_TRUE(Visible("NoDeviceView"));
+    EXPECT_EQ(Read("StartEnableSwitch", L"IsEnabled"), "False");
+    EXPECT_EQ(Read("HintStartPopup", L"IsOpen"), "False");
+    EXPECT_EQ(EffectCalls(), Strings{"PlayMediaPlayer(false)"});
+}
+
 // ---- manual customisation
 
 TEST_F(CvnPersonalAudioPageTest, AToneSliderPlaysItsToneWhileItIsHeld) {

@@ -111,6 +111,23 @@ TEST_F(CvnGen5MicBssPageRunTest, RetryStartsAFreshRunWithTheSameTargets) {
     EXPECT_EQ(StateWrites(), std::vector<int>{100});
 }
 
+// The dialog opened again after a failed run starts afresh, its status the empty text.
+TEST_F(CvnGen5MicBssPageRunTest, TheDialogOpenedAgainShowsAnEmptyStatus) {
+    Open();
+    ClickNamed("OpenEnrollDialogButton");
+    EXPECT_EQ(Status(), "");
+    ClickNamed("EnrollStartButton");
+    Notify(Effect::SRV_CMD_NotifyCvnGen5EnrollFail);
+    Ticks(1);
+    EXPECT_EQ(Status(), "Something went wrong. Please try again.");
+    ClickNamed("EnrollCancelButton");
+    ClickNamed("OpenEnrollDialogButton");
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(Bar(), "0");
+    EXPECT_EQ(StartCaption(), "Start");
+    EXPECT_TRUE(StartEnabled());
+}
+
 TEST_F(CvnGen5MicBssPageRunTest, TheGen6WaitShowsItsTextOnceAndFailsOnItsHundredAndThirdTick) {
     SetCore(kEffect + "IsGen6SpkEnroll", "true");
     Open();

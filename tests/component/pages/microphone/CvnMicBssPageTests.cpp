@@ -199,6 +199,31 @@ TEST_F(CvnMicBssPageTest, FarEndSuppressionBelongsToTheDefaultPlaybackEndpoint) 
               std::vector<std::string>{"device[Monitor].CvnRenderEffect.CvnBssRenderNoiseSuppression = false"});
 }
 
+// The skin is read, not listened to: its flag swaps the panels when the core announces "Skin" or
+// at the next full update, never by the skin object's own notification.
+TEST_F(CvnMicBssPageTest, TheSkinsPanelsSwapOnlyWhenTheCoreAnnouncesTheSkin) {
+    auto headsetShown = [&] { return CvnHost::IsShown(Any("Headset Mode")); };
+    auto tilesShown = [&] { return CvnHost::IsShown(Any("Beam Forming Off")); };
+    Open();
+    ASSERT_TRUE(tilesShown());
+    ASSERT_FALSE(headsetShown());
+
+    SetCore("skin.MicBssAltPanelVisible", "true");
+    EXPECT_TRUE(tilesShown()) << "the skin's own news is not heard";
+    EXPECT_FALSE(headsetShown());
+
+    Core()->RaisePropertyChanged(L"core.Skin");
+    Host().Pump();
+    EXPECT_FALSE(tilesShown()) << "the core's \"Skin\" reads the skin anew";
+    EXPECT_TRUE(headsetShown());
+
+    SetCore("skin.MicBssAltPanelVisible", "false");
+    EXPECT_TRUE(headsetShown());
+    Open();
+    EXPECT_TRUE(tilesShown()) << "a full update reads it";
+    EXPECT_FALSE(headsetShown());
+}
+
 TEST_F(CvnMicBssPageTest, AReplacedEffectIsShownListenedToAndWrittenInstead) {
     Open();
     auto old = Device("Microphone")->CvnCaptureBssEffect();

@@ -1,6 +1,6 @@
 // The Brillane page: the preset list and the 3D-depth area as the core has them, the depth buttons
-// that write the maximum flag once and follow the core, the two switches, a cleared list that
-// writes nothing, and a failing read that fails the navigation.
+// that write the maximum flag once and follow the core, the two switches, and a failing read that
+// fails the navigation.
 #include "PlaybackPageFixture.h"
 #include "support/HostProgram.h"
 #include "xaml/Controls/ComboBox.h"
@@ -91,15 +91,6 @@ TEST_F(BrillaneRenderPageTest, APersonsChoicesAreWrittenOnceAndShowWhenTheCoreCo
     }
     EXPECT_EQ(CoreText(kEffect + "Is3dDepthMax"), "false");
     EXPECT_EQ(CoreText(kEffect + "IsPreset3dDepth"), "true");
-}
-
-TEST_F(BrillaneRenderPageTest, AClearedListWritesNothingAndTheCoreKeepsItsPreset) {
-    Start("vendors");
-    Open(L"BrillaneRenderPage", "Brillane Speakers");
-    Find<ComboBox>("PresetComboBox")->SelectedIndex(-1);
-    Host().Pump();
-    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
-    EXPECT_EQ(CoreText(kEffect + "Preset"), "4");
 }
 
 TEST_F(BrillaneRenderPageTest, WithoutTheEffectNothingIsSetOrWritten) {

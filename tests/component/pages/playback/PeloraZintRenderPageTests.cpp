@@ -116,12 +116,6 @@ TEST_F(PeloraZintRenderPageTest, TheHarmonicListWritesTheDriversIndexAndFollowsT
     EXPECT_EQ(Read("HarmonicTuningComboBox", L"SelectedIndex"), "0");
     TakeCoreCalls();
 
-    // A cleared list writes nothing.
-    Find<Windows::UI::Xaml::Controls::ComboBox>("HarmonicTuningComboBox")->SelectedIndex(-1);
-    Host().Pump();
-    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
-    EXPECT_EQ(CoreText(kHarmonic), "0");
-
     // A failing write is reported with its code, and the driver keeps its entry.
     Run("core fail " + kHarmonic + " 0x80070005");
     Run("select HarmonicTuningComboBox 2", true);

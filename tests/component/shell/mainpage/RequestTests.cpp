@@ -151,6 +151,14 @@ TEST_F(MainPageTest, DeviceChangesSelectAPluggedEndpointOrTheCurrentOneAgain) {
          "AudioDevicePage Speakers",
          {"AudioMainPage", "AudioDevicePage"}},
         {"laptop", noNewJack, "", "core plug combo", "AudioMainPage", {}},
+        // Plugged endpoints are new only until the next device change: the page the user went
+        // to after the plug stays.
+        {"laptop",
+         "",
+         "core plug combo\nselect SettingsPageListView 0",
+         R"(core add-device { "id": "{usb-out}", "name": "USB Speakers", "flow": "render", "formFactor": "Speakers" })",
+         "CvnPersonalAudioPage",
+         {}},
         // The current endpoint went: the main tab. One before it went: the one now in its place.
         {"", "", "select PlaybackDevicesPageListView 1", "core unplug front-green", "AudioMainPage", {"AudioMainPage"}},
         {"",

@@ -133,7 +133,7 @@ TEST_F(UlvJackListTest, AChosenFunctionIsWrittenOnceAndTheCoreMovesTheBox) {
 }
 
 // A list that reuses a jack's item for another jack: it shows the new jack from scratch, no
-// longer follows the old one, and its box's fall to no selection writes nothing.
+// longer follows the old one, and its box's fall to no selection is written to the new jack.
 TEST_F(UlvJackListTest, AnItemGivenAnotherJackShowsItAndForgetsTheOldOne) {
     Start();
     auto list = Find<Windows::UI::Xaml::Controls::ItemsControl>("RS5_FrontPanelJackList");
@@ -151,8 +151,11 @@ TEST_F(UlvJackListTest, AnItemGivenAnotherJackShowsItAndForgetsTheOldOne) {
     EXPECT_TRUE(Collapsed(item + "/RetaskComboBox"));
     EXPECT_EQ(Picture(item + "/JackImage"), std::string(kSkin) + "analog_3.png");
     EXPECT_EQ(Selected(item + "/RetaskComboBox"), -1);
-    EXPECT_EQ(CallsWith("nCurrentRtskItemSelectedIndex"), std::vector<std::string>{})
-        << "a box without choices writes no -1";
+    EXPECT_EQ(CallsWith("nCurrentRtskItemSelectedIndex"),
+              std::vector<std::string>{"jack[jack-mic].nCurrentRtskItemSelectedIndex = -1"})
+        << "a box without choices writes its -1 to the jack it shows";
+    EXPECT_EQ(CoreText("jack[jack-mic].nCurrentRtskItemSelectedIndex"), "0") << "which keeps its index";
+    EXPECT_EQ(Selected(item + "/RetaskComboBox"), -1) << "and the box, without choices, shows none";
 
     // The jack it showed before reaches it no more; the one it shows now does.
     Run("core unplug jack-35\ncore set jack[jack-35].IconOpacity 0.3");

@@ -4,8 +4,6 @@
 
 #include "UlvListsFixture.h"
 #include "runtime/Box.h"
-#include "runtime/Collections.h"
-#include "xaml/Controls/ComboBox.h"
 
 namespace CvnUlvListsTest {
 namespace {
@@ -70,20 +68,6 @@ TEST_F(UlvDefaultFormatPageTest, AnEndpointWithOneFormatShowsItInADisabledBox) {
     EXPECT_EQ(Selected(kBox), 0);
     EXPECT_FALSE(Enabled(kBox));
     EXPECT_EQ(CallsWith("SupportFormatItemSelectedIndex"), std::vector<std::string>{});
-}
-
-// A box whose list is given again drops to no selection: nothing of that reaches the core.
-TEST_F(UlvDefaultFormatPageTest, ABoxFallingToNoSelectionWritesNothing) {
-    OpenFor(0);
-    auto box = Find<Windows::UI::Xaml::Controls::ComboBox>(kBox);
-    auto list = Platform::make<Platform::Collections::Vector<Platform::ref<Platform::Object>>>();
-    for (uint32_t i = 0; i < box->Items()->Size(); ++i)
-        list->Append(box->Items()->GetAt(i));
-    box->ItemsSource(list);
-    Host().Pump();
-    EXPECT_EQ(box->SelectedIndex(), -1);
-    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
-    EXPECT_EQ(CoreText("device[Speakers].SupportFormatItemSelectedIndex"), "1");
 }
 
 TEST_F(UlvDefaultFormatPageTest, AFailedFormatIsReportedTheCoreKeepsItsFormatAndTheNextTryWorks) {

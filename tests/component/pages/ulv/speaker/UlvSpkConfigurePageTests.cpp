@@ -157,7 +157,7 @@ TEST_F(UlvSpkConfigurePageTest, TheCoresValuesReachTheirElements) {
                                         kSpeakers + "SupportChannelConfigureItemSelectedIndex = 0"}));
 }
 
-TEST_F(UlvSpkConfigurePageTest, TheChannelBoxFollowsTheCoresListAndALostChoiceWritesNothing) {
+TEST_F(UlvSpkConfigurePageTest, TheChannelBoxFollowsTheCoresListAndALostChoiceShowsTheCoresIndexAgain) {
     OpenPage();
     AppendSevenOne();
     EXPECT_EQ(ChannelTexts(), "Stereo\nQuadraphonic\n5.1 Speaker\n7.1 Speaker\n");
@@ -169,12 +169,13 @@ TEST_F(UlvSpkConfigurePageTest, TheChannelBoxFollowsTheCoresListAndALostChoiceWr
     EXPECT_EQ(ChannelTexts(), "Quadraphonic\n5.1 Speaker\n7.1 Speaker\n");
     EXPECT_EQ(Read("ChannelConfigureComboBox", L"SelectedIndex"), "1");
     EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{kSpeakers + "SupportChannelConfigureItemSelectedIndex = 1"});
-    // The chosen item goes: the box has no choice, and the core keeps its own.
+    // The chosen item goes: the box's -1 is written, the core keeps its index and the box shows it.
     list->RemoveAt(1);
     Host().Pump();
     EXPECT_EQ(ChannelTexts(), "Quadraphonic\n7.1 Speaker\n");
-    EXPECT_EQ(Read("ChannelConfigureComboBox", L"SelectedIndex"), "-1");
-    EXPECT_EQ(TakeCoreCalls(), std::vector<std::string>{});
+    EXPECT_EQ(Read("ChannelConfigureComboBox", L"SelectedIndex"), "1");
+    EXPECT_EQ(TakeCoreCalls(), (std::vector<std::string>{kSpeakers + "SupportChannelConfigureItemSelectedIndex = -1",
+                                                         kSpeakers + "SupportChannelConfigureItemSelectedIndex = 1"}));
     EXPECT_EQ(CoreText(kSpeakers + "SupportChannelConfigureItemSelectedIndex"), "1");
 }
 
