@@ -80,51 +80,26 @@ void CopyCount(const wchar_t*& p, Spec& out, size_t bound) {
     out.PutCount(n < bound ? n : bound);
 }
 
-// The Windows size prefixes, read off the format.
-enum class Size { None, hh, h, l, ll, w, L, z, j, t, I64, I32, I };
+// A Windows size prefix, and how the C library spells it on an integer.
+struct SizePrefix {
+    const wchar_t* windows;
+    const wchar_t* integer;
+    bool Is(const wchar_t* text) const { return wcscmp(windows, text) == 0; }
+};
 
-Size ReadSize(const wchar_t*& p) {
-    struct Prefix {
-        const wchar_t* text;
-        Size size;
-    };
-    static constexpr Prefix kPrefixes[] = {{L"hh", Size::hh},   {L"h", Size::h},     {L"ll", Size::ll},
-                                           {L"l", Size::l},     {L"w", Size::w},     {L"L", Size::L},
-                                           {L"z", Size::z},     {L"j", Size::j},     {L"t", Size::t},
-                                           {L"I64", Size::I64}, {L"I32", Size::I32}, {L"I", Size::I}};
-    for (const Prefix& prefix : kPrefixes) {
-        size_t n = wcslen(prefix.text);
-        if (wcsncmp(p, prefix.text, n) == 0) {
+const SizePrefix& ReadSize(const wchar_t*& p) {
+    static constexpr SizePrefix kNone{L"", L""};
+    static constexpr SizePrefix kPrefixes[] = {{L"hh", L"hh"}, {L"h", L"h"},    {L"ll", L"ll"}, {L"l", L"l"},
+                                               {L"w", L"l"},   {L"L", L""},     {L"z", L"z"},   {L"j", L"j"},
+                                               {L"t", L"t"},   {L"I64", L"ll"}, {L"I32", L""},  {L"I", L"z"}};
+    for (const SizePrefix& prefix : kPrefixes) {
+        size_t n = wcslen(prefix.windows);
+        if (wcsncmp(p, prefix.windows, n) == 0) {
             p += n;
-            return prefix.size;
+            return prefix;
         }
     }
-    return Size::None;
-}
-
-// The C library's spelling of an integer's size.
-const wchar_t* IntegerSize(Size size) {
-    switch (size) {
-    case Size::hh:
-        return L"hh";
-    case Size::h:
-        return L"h";
-    case Size::l:
-    case Size::w:
-        return L"l";
-    case Size::ll:
-    case Size::I64:
-        return L"ll";
-    case Size::z:
-    case Size::I:
-        return L"z";
-    case Size::j:
-        return L"j";
-    case Size::t:
-        return L"t";
-    default:
-        return L"";
-    }
+    return kNone;
 }
 
 // Translates one conversion (p just past its '%') into out; answers false for text that is no
@@ -152,7 +127,7 @@ bool Translate(const wchar_t*& p, Spec& out, size_t bound) {
         counts.Put(L'.');
         CopyCount(p, counts, bound);
     }
-    Size size = ReadSize(p);
+    const SizePrefix& size = ReadSize(p);
     wchar_t conv = *p;
     if (conv) ++p;
 
@@ -175,7 +150,7 @@ bool Translate(const wchar_t*& p, Spec& out, size_t bound) {
     case L'C': {
         // Windows: lower case takes the format's own width (wide) unless 'h' makes it narrow;
         // upper case the other width unless 'l' or 'w' makes it wide. Narrow text is UTF-8.
-        bool wide = conv == L's' || conv == L'c' ? size != Size::h : size == Size::l || size == Size::w;
+        bool wide = conv == L's' || conv == L'c' ? !size.Is(L"h") : size.Is(L"l") || size.Is(L"w");
         flags(false);
         if (wide) out.Put(L'l');
         out.Put(conv == L's' || conv == L'S' ? L's' : L'c');
@@ -188,7 +163,7 @@ bool Translate(const wchar_t*& p, Spec& out, size_t bound) {
     case L'x':
     case L'X':
         flags(true);
-        out.Put(IntegerSize(size));
+        out.Put(size.integer);
         out.Put(conv);
         return true;
     case L'f':
@@ -200,7 +175,7 @@ bool Translate(const wchar_t*& p, Spec& out, size_t bound) {
     case L'a':
     case L'A':
         flags(true);
-        if (size == Size::L) out.Put(L'L');
+        if (size.Is(L"L")) out.Put(L'L');
         out.Put(conv);
         return true;
     case L'p': {
