@@ -6,5 +6,6 @@ bash scripts/setup.sh
 # Compiler cache shared across clones of the tree (CI builds a fresh clone each time).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+# Only cvn-host and what it loads: the component, the core, their markup, images and scenarios.
+cmake --build --preset default --target cvn-host -j "$(nproc)"
 exec build/default/bin/cvn-host "$@"

@@ -2,8 +2,8 @@
 
 #include <cstdarg>
 
-#include "App/Utf8Convert.h"
 #include "App/WideFormat.h"
+#include "runtime/String.h"
 #include "tracing/DebugOutput.h"
 #include "tracing/LocalTime.h"
 
@@ -40,7 +40,7 @@ void LogLine(const wchar_t* format, ...) noexcept {
     TraceControlBlock* block = traceControlBlockList.load(std::memory_order_relaxed);
     if (block && (block->EnableFlags.load(std::memory_order_relaxed) & 1)) {
         char utf8[kLineBuffer] = {};
-        ConvertToUtf8(line, utf8, kLineBound);
+        Platform::ToUtf8(line, utf8, kLineBound);
         if (TraceControlBlock* b = InformationTraceBlock())
             TraceLogMessage(b->LoggerHandle.load(std::memory_order_relaxed), utf8);
     }

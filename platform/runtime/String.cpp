@@ -1,5 +1,6 @@
 #include "runtime/String.h"
 
+#include <cstring>
 #include <ostream>
 
 namespace Platform {
@@ -21,10 +22,16 @@ String::String(std::wstring s) {
     if (!s.empty()) s_ = std::make_shared<const std::wstring>(std::move(s));
 }
 
-const std::wstring& String::Str() const noexcept { return s_ ? *s_ : kEmpty; }
+const std::wstring& String::Str() const noexcept {
+    return s_ ? *s_ : kEmpty;
+}
 
-String String::FromUtf8(std::string_view utf8) { return String(Platform::FromUtf8(utf8)); }
-std::string String::ToUtf8() const { return Platform::ToUtf8(View()); }
+String String::FromUtf8(std::string_view utf8) {
+    return String(Platform::FromUtf8(utf8));
+}
+std::string String::ToUtf8() const {
+    return Platform::ToUtf8(View());
+}
 
 String operator+(const String& a, const String& b) {
     if (a.IsEmpty()) return b;
@@ -35,29 +42,48 @@ String operator+(const String& a, const String& b) {
     return String(std::move(s));
 }
 
+namespace {
+// One character as UTF-8 into out (room for four bytes); answers its length. What is not a
+// Unicode scalar value is written as U+FFFD.
+size_t EncodeUtf8(wchar_t wc, char* out) noexcept {
+    auto c = static_cast<uint32_t>(wc);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    size_t len = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    static constexpr uint8_t kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    for (size_t i = len; i-- > 1;) {
+        out[i] = static_cast<char>(0x80 | (c & 0x3F));
+        c >>= 6;
+    }
+    out[0] = static_cast<char>(kLead[len] | c);
+    return len;
+}
+} // namespace
+
 std::string ToUtf8(std::wstring_view s) {
     std::string out;
     out.reserve(s.size());
-    for (wchar_t wc : s) {
-        auto c = static_cast<uint32_t>(wc);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    char bytes[4];
+    for (wchar_t wc : s)
+        out.append(bytes, EncodeUtf8(wc, bytes));
     return out;
+}
+
+size_t ToUtf8(std::wstring_view s, char* buffer, size_t bound) noexcept {
+    if (!buffer || bound == 0) return 0;
+    size_t n = 0;
+    char bytes[4];
+    for (wchar_t wc : s) {
+        size_t len = EncodeUtf8(wc, bytes);
+        if (n + len > bound - 1) break;
+        std::memcpy(buffer + n, bytes, len);
+        n += len;
+    }
+    buffer[n] = '\0';
+    return n;
 }
 
 std::wstring FromUtf8(std::string_view s) {
@@ -94,6 +120,8 @@ std::wstring FromUtf8(std::string_view s) {
     return out;
 }
 
-std::ostream& operator<<(std::ostream& os, const String& s) { return os << s.ToUtf8(); }
+std::ostream& operator<<(std::ostream& os, const String& s) {
+    return os << s.ToUtf8();
+}
 
 } // namespace Platform

@@ -53,6 +53,12 @@ inline int CompareOrdinal(const String& a, const String& b) noexcept {
 
 std::string ToUtf8(std::wstring_view s);
 std::wstring FromUtf8(std::string_view s);
+// UTF-8 into a caller's fixed buffer (the counterpart of WideCharToMultiByte), for callers that
+// may not allocate: whole characters only, at most bound - 1 bytes and a terminator, so a character
+// that would straddle the bound is left out with all that follows. Characters that are not
+// Unicode scalar values become U+FFFD, as ToUtf8 writes them. Answers the bytes written before
+// the terminator.
+size_t ToUtf8(std::wstring_view s, char* buffer, size_t bound) noexcept;
 
 std::ostream& operator<<(std::ostream& os, const String& s);
 

@@ -3,7 +3,6 @@
 #include <future>
 #include <thread>
 
-#include "App/Utf8Convert.h"
 #include "runtime/String.h"
 #include "LogFixture.h"
 #include "tracing/DebugOutput.h"
@@ -129,15 +128,6 @@ TEST_F(LogFixture, MultiByteCharacterAtTheByteLimit) {
         EXPECT_EQ(lines[0].size(), c.expected.size());
         EXPECT_EQ(lines[0], c.expected);
     }
-}
-
-TEST(Utf8ConvertTest, NonScalarValuesBecomeReplacementCharacters) {
-    char out[16];
-    const wchar_t bad[] = {L'a', static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000), 0};
-    EXPECT_EQ(ConvertToUtf8(bad, out, sizeof out), 7u);
-    EXPECT_STREQ(out, "a\xEF\xBF\xBD\xEF\xBF\xBD");
-    EXPECT_EQ(ConvertToUtf8(L"abc", out, 1), 0u);
-    EXPECT_STREQ(out, "");
 }
 
 TEST_F(LogFixture, ControlCallbackCodes) {

@@ -39,3 +39,34 @@ TEST(StringTest, Utf8RoundTripAndIllFormedInput) {
     for (auto& c : cases)
         EXPECT_EQ(FromUtf8(c.bytes), c.decoded) << c.bytes;
 }
+
+TEST(StringTest, Utf8IntoAFixedBufferKeepsWholeCharacters) {
+    char out[16];
+    const wchar_t bad[] = {L'a', static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000), 0};
+    EXPECT_EQ(ToUtf8(bad, out, sizeof out), 7u);
+    EXPECT_STREQ(out, "a\xEF\xBF\xBD\xEF\xBF\xBD") << "non-scalar values become replacement characters";
+    EXPECT_EQ(ToUtf8(L"abc", out, 1), 0u);
+    EXPECT_STREQ(out, "");
+    EXPECT_EQ(ToUtf8(L"abc", nullptr, 4), 0u);
+    // The bounded form writes what ToUtf8 writes, up to the last character that fits whole.
+    struct Case {
+        std::wstring text;
+        size_t bound;
+        size_t written;
+    };
+    const Case cases[] = {
+        {L"A\u00E9\u20AC\U0001F50A", 16, 10},
+        {L"A\u00E9\u20AC\U0001F50A", 10, 6}, // the four-byte character would end past the bound
+        {L"A\u00E9\u20AC\U0001F50A", 6, 3},  // so would the three-byte one
+        {L"A\u00E9\u20AC\U0001F50A", 4, 3},
+        {L"A\u00E9\u20AC\U0001F50A", 3, 1},
+    };
+    for (const Case& c : cases) {
+        std::fill(std::begin(out), std::end(out), '#');
+        EXPECT_EQ(ToUtf8(c.text, out, c.bound), c.written) << c.bound;
+        EXPECT_EQ(std::string(out), ToUtf8(c.text).substr(0, c.written)) << c.bound;
+        if (c.bound < sizeof out) {
+            EXPECT_EQ(out[c.bound], '#') << "nothing past the bound";
+        }
+    }
+}
