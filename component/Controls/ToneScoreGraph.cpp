@@ -14,7 +14,7 @@ using Windows::UI::Xaml::Thickness;
 using Windows::UI::Xaml::Visibility;
 
 namespace {
-constexpr int32_t kRefreshId = 13;
+constexpr int32_t kRefreshId = 28;
 constexpr uint32_t kTones = 8;
 
 const wchar_t* const kToneLabels[kTones] = {L"125", L"250", L"500", L"1K", L"2K", L"3K", L"4K", L"8K"};
@@ -83,39 +83,39 @@ void* ToneScoreGraph::QueryInterface(const Platform::Guid& iid) noexcept {
 
 Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
 ToneScoreGraph::GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) {
-    return ConnectBindings<ToneScoreGraph_obj1_Bindings, GraphLabelBindings<7, 8>, GraphLabelBindings<11>,
-                           GraphBarBindings<15>, GraphBarBindings<17>, GraphMarkerBindings<21>,
-                           GraphMarkerBindings<23>>(connectionId, target);
+    return ConnectBindings<ToneScoreGraph_obj1_Bindings, GraphBarBindings<12>, GraphBarBindings<14>,
+                           GraphMarkerBindings<18>, GraphMarkerBindings<20>, GraphLabelBindings<23, 24>,
+                           GraphLabelBindings<27>>(connectionId, target);
 }
 
 void ToneScoreGraph::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
     switch (connectionId) {
     case 3:
+        Store(CompensationLegend, target);
+        break;
+    case 7:
         Store(RightEarPanel, target);
         break;
-    case 4:
+    case 9:
         Store(CompensationAxisTitle, target);
         break;
-    case 10:
+    case 11:
+        Store(LeftBarList, target);
+        break;
+    case 13:
+        Store(RightBarList, target);
+        break;
+    case 16:
+        Store(RightLine, target);
+        break;
+    case 19:
+        Store(RightMarkerList, target);
+        break;
+    case 26:
         Store(CompensationAxisList, target);
         break;
     case kRefreshId:
         target.as<Windows::UI::Xaml::Controls::Button>()->Click({this, &ToneScoreGraph::RefreshBtn_Click});
-        break;
-    case 14:
-        Store(LeftBarList, target);
-        break;
-    case 16:
-        Store(RightBarList, target);
-        break;
-    case 19:
-        Store(RightLine, target);
-        break;
-    case 22:
-        Store(RightMarkerList, target);
-        break;
-    case 24:
-        Store(CompensationLegend, target);
         break;
     default:
         break;

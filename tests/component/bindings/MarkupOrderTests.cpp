@@ -68,7 +68,6 @@ const std::map<std::string, std::string> kNotYetInOrder = {
     {"CvnGen5MicBssPeloraPage.xaml", "the AI-only panel's contents are numbered after the other panel's"},
     {"RoomCorrectionControl.xaml", "the speaker groups are numbered before the boxes they hold"},
     {"ToneListenGraph.xaml", "the plot panel is numbered before the bars it holds"},
-    {"ToneScoreGraph.xaml", "the right ear's legend is numbered apart from the element that hides it"},
     {"UlvRenderPage.xaml", "the preset-equaliser panel is numbered after the buttons it holds"},
 };
 
