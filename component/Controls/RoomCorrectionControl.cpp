@@ -42,13 +42,16 @@ RoomCorrectionControl::GetBindingConnector(int32_t connectionId, Platform::ref<P
 }
 
 void RoomCorrectionControl::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
-    // The boxes are the bindings'; the buttons sit beside them.
-    int32_t offset = (connectionId - LevelBox(0)) % 3;
-    if (connectionId < LevelBox(0) || connectionId >= LevelBox(8) || offset == 0) return;
-    if (connectedButtons_ >= buttons_.size()) return;
-    auto& button = buttons_[connectedButtons_++];
-    Store(button, target);
-    button->Click({this, &RoomCorrectionControl::Button_Click});
+    // The groups and boxes are the bindings'; the buttons sit beside the boxes.
+    for (int32_t ch = 0; ch < 8; ++ch) {
+        int32_t offset = connectionId - LevelBox(ch);
+        if (offset < 0 || offset >= (ch == 3 ? 3 : 6)) continue;
+        if (offset % 3 == 0 || connectedButtons_ >= buttons_.size()) return;
+        auto& button = buttons_[connectedButtons_++];
+        Store(button, target);
+        button->Click({this, &RoomCorrectionControl::Button_Click});
+        return;
+    }
 }
 
 void RoomCorrectionControl::Button_Click(Platform::ref<Platform::Object> sender,

@@ -32,11 +32,11 @@ public:
     Platform::ref<Windows::UI::Xaml::Markup::IComponentConnector>
     GetBindingConnector(int32_t connectionId, Platform::ref<Platform::Object> target) override;
 
-    // The connection ids of the markup: the groups but the front left's, then per channel its
-    // level box and buttons and its distance box and buttons.
-    static constexpr int32_t kFrontRightGroup = 2, kCenterGroup = 3, kSubwooferGroup = 4, kRearLeftGroup = 5,
-                             kRearRightGroup = 6, kSideLeftGroup = 7, kSideRightGroup = 8;
-    static constexpr int32_t LevelBox(int32_t channel) { return 10 + 6 * channel; }
+    // The connection ids of the markup, in its order: per channel its group (but the front left's),
+    // its level box and buttons and, but for the subwoofer (channel 3), its distance box and buttons.
+    static constexpr int32_t kFrontRightGroup = 8, kCenterGroup = 15, kSubwooferGroup = 22, kRearLeftGroup = 26,
+                             kRearRightGroup = 33, kSideLeftGroup = 40, kSideRightGroup = 47;
+    static constexpr int32_t LevelBox(int32_t channel) { return 2 + 7 * channel - (channel > 3 ? 3 : 0); }
     static constexpr int32_t DistanceBox(int32_t channel) { return LevelBox(channel) + 3; }
 
 protected:

@@ -66,7 +66,6 @@ const std::map<std::string, std::string> kNotYetInOrder = {
     {"UlvMainPage.xaml", "the RS5 layout area would hold the non-RS5 one it alternates with"},
     // Elements numbered by this code alone: in order only by numbering the code's elements anew.
     {"CvnGen5MicBssPeloraPage.xaml", "the AI-only panel's contents are numbered after the other panel's"},
-    {"RoomCorrectionControl.xaml", "the speaker groups are numbered before the boxes they hold"},
     {"ToneListenGraph.xaml", "the plot panel is numbered before the bars it holds"},
     {"UlvRenderPage.xaml", "the preset-equaliser panel is numbered after the buttons it holds"},
 };
