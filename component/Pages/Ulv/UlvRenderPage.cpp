@@ -22,33 +22,33 @@ UlvRenderPage::GetBindingConnector(int32_t connectionId, Platform::ref<Platform:
 void UlvRenderPage::ConnectElement(int32_t connectionId, const Platform::ref<Platform::Object>& target) {
     using Windows::UI::Xaml::Controls::Button;
     switch (connectionId) {
-    case 2:
+    case 3:
         Store(NahimicLogo, target);
         NahimicLogo->PointerPressed({this, &UlvRenderPage::NahimicLogo_PointerPressed});
         break;
-    case 12:
-        target.as<Button>()->Click({this, &UlvRenderPage::ShowPresetDialog_Click});
-        break;
-    case 13:
-        target.as<Button>()->Click({this, &UlvRenderPage::DeletePreset_Click});
-        break;
-    case 14:
-        target.as<Button>()->Click({this, &UlvRenderPage::EqReset_Click});
-        break;
-    case 15:
+    case 6:
         Store(PresetEqRadioButton, target);
         break;
-    case 16:
+    case 7:
         Store(GraphicEqRadioButton, target);
+        break;
+    case 17:
+        target.as<Button>()->Click({this, &UlvRenderPage::ShowPresetDialog_Click});
+        break;
+    case 18:
+        target.as<Button>()->Click({this, &UlvRenderPage::DeletePreset_Click});
+        break;
+    case 19:
+        target.as<Button>()->Click({this, &UlvRenderPage::EqReset_Click});
         break;
     case 29:
         target.as<Button>()->Click({this, &UlvRenderPage::EaxReset_Click});
         break;
-    case 33:
-        target.as<Button>()->Click({this, &UlvRenderPage::PitchShiftUp_Click});
+    case 32:
+        target.as<Button>()->Click({this, &UlvRenderPage::PitchShiftDown_Click});
         break;
     case 34:
-        target.as<Button>()->Click({this, &UlvRenderPage::PitchShiftDown_Click});
+        target.as<Button>()->Click({this, &UlvRenderPage::PitchShiftUp_Click});
         break;
     case 36:
         Store(PresetNameDialog, target);

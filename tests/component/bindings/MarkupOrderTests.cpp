@@ -67,7 +67,6 @@ const std::map<std::string, std::string> kNotYetInOrder = {
     // Elements numbered by this code alone: in order only by numbering the code's elements anew.
     {"CvnGen5MicBssPeloraPage.xaml", "the AI-only panel's contents are numbered after the other panel's"},
     {"ToneListenGraph.xaml", "the plot panel is numbered before the bars it holds"},
-    {"UlvRenderPage.xaml", "the preset-equaliser panel is numbered after the buttons it holds"},
 };
 
 TEST(MarkupOrderTest, EveryMarkupDeclaresItsElementsInAscendingConnectionId) {
