@@ -94,113 +94,113 @@ void CvnGen5MicBssPeloraPage::ConnectElement(int32_t connectionId, const ref<Pla
         page->Unloaded({this, &CvnGen5MicBssPeloraPage::Page_Unloaded});
         break;
     }
-    case 5:
-        ConnectEnrollDialog(target);
-        break;
-    case 6:
-        Store(ContentRoot, target);
-        ContentRoot->Loaded({this, &CvnGen5MicBssPeloraPage::ContentRoot_Loaded});
-        break;
-    case 7:
-        Store(micMutedWarningPopup, target);
-        break;
-    case 8:
-        Store(noSpeakingWarningPopup, target);
-        noSpeakingWarningPopup->Closed({this, &CvnGen5MicBssPeloraPage::WarningPopup_Closed});
-        break;
-    case 9:
-        Store(noiseWarningPopup, target);
-        noiseWarningPopup->Closed({this, &CvnGen5MicBssPeloraPage::WarningPopup_Closed});
-        break;
-    case 10:
-        Store(PopupOverlay, target);
-        break;
-    case 11:
-        Store(EnrollCancelButton, target);
-        EnrollCancelButton->Click({this, &CvnGen5MicBssPeloraPage::OnCancelEnrollButtonClick});
-        break;
     case 12:
-        Store(EnrollStartButton, target);
-        EnrollStartButton->Click({this, &CvnGen5MicBssPeloraPage::OnStartEnrollButtonClick});
+        openButton(OpenEnrollDialogButton, target);
         break;
-    case 13:
-        Store(EnrollRecordingButton, target);
-        flashing(target);
-        break;
-    case 14:
-        Store(EnrollRetryButton, target);
-        EnrollRetryButton->Click({this, &CvnGen5MicBssPeloraPage::OnRetryEnrollButtonClick});
-        break;
-    case 16:
-        Store(ReadTextPanel, target);
-        break;
-    case 17:
-        Store(EnrollStatusText, target);
-        break;
-    case 18:
-        Store(EnrollProgressBar, target);
-        break;
-    case 19:
-        Store(EnrollPercentText, target);
-        break;
-    case 20:
-        Store(ReadTextLine1, target);
-        break;
-    case 21:
-        Store(ReadTextLine2, target);
-        break;
-    case 22:
-        Store(ReadTextLine3, target);
-        break;
-    case 23:
-        Store(EnrollTitleText, target);
-        break;
-    case 25:
-    case 29:
-    case 33:
-        sizeChanged(target);
-        break;
-    case 26:
-    case 30:
-    case 34:
-        flashing(target);
-        break;
-    case 28:
-        target.as<Button>()->Click({this, &CvnGen5MicBssPeloraPage::OnRetryEnrollButtonClick});
-        break;
-    case 32:
-        target.as<Button>()->Click({this, &CvnGen5MicBssPeloraPage::continueRecordingClick});
-        break;
-    case 37:
-        Store(MuteCheckBox, target);
-        MuteCheckBox->Checked({this, &CvnGen5MicBssPeloraPage::MuteCheckBox_Checked});
-        MuteCheckBox->Unchecked({this, &CvnGen5MicBssPeloraPage::MuteCheckBox_Unchecked});
-        break;
-    case 38:
-        Store(ModePanel, target);
-        break;
-    case 40:
+    case 15:
         Store(OffModeSwitch, target);
         OffModeSwitch->Toggled({this, &CvnGen5MicBssPeloraPage::OffModeSwitch_Toggled});
         break;
-    case 44:
+    case 16:
+        Store(ModePanel, target);
+        break;
+    case 18:
         Store(UniModeBtn, target);
         break;
-    case 54:
+    case 28:
         Store(TargetSpeakerToggleSwitch, target);
         break;
-    case 55:
+    case 29:
         openButton(UniOpenEnrollDialogButton, target);
         break;
-    case 56:
+    case 30:
         Store(TseUniModeBtn, target);
         TseUniModeBtn->Tapped({this, &CvnGen5MicBssPeloraPage::OnTargetSpeakerButtonTapped});
         break;
-    case 66:
+    case 40:
         openButton(TseOpenEnrollDialogButton, target);
         break;
+    case 56:
+        ConnectEnrollDialog(target);
+        break;
+    case 57:
+        Store(ContentRoot, target);
+        ContentRoot->Loaded({this, &CvnGen5MicBssPeloraPage::ContentRoot_Loaded});
+        break;
+    case 58:
+        Store(EnrollTitleText, target);
+        break;
+    case 60:
+        Store(ReadTextPanel, target);
+        break;
+    case 61:
+        Store(ReadTextLine1, target);
+        break;
+    case 62:
+        Store(ReadTextLine2, target);
+        break;
+    case 63:
+        Store(ReadTextLine3, target);
+        break;
+    case 64:
+        Store(EnrollProgressBar, target);
+        break;
+    case 65:
+        Store(EnrollPercentText, target);
+        break;
+    case 66:
+        Store(EnrollStatusText, target);
+        break;
+    case 67:
+        Store(EnrollStartButton, target);
+        EnrollStartButton->Click({this, &CvnGen5MicBssPeloraPage::OnStartEnrollButtonClick});
+        break;
+    case 68:
+        Store(EnrollRecordingButton, target);
+        flashing(target);
+        break;
+    case 70:
+        Store(EnrollRetryButton, target);
+        EnrollRetryButton->Click({this, &CvnGen5MicBssPeloraPage::OnRetryEnrollButtonClick});
+        break;
+    case 71:
+        Store(EnrollCancelButton, target);
+        EnrollCancelButton->Click({this, &CvnGen5MicBssPeloraPage::OnCancelEnrollButtonClick});
+        break;
+    case 72:
+        Store(PopupOverlay, target);
+        break;
+    case 73:
+        Store(noiseWarningPopup, target);
+        noiseWarningPopup->Closed({this, &CvnGen5MicBssPeloraPage::WarningPopup_Closed});
+        break;
+    case 74:
+    case 79:
+    case 84:
+        sizeChanged(target);
+        break;
+    case 75:
+    case 80:
+    case 85:
+        flashing(target);
+        break;
+    case 77:
+        target.as<Button>()->Click({this, &CvnGen5MicBssPeloraPage::OnRetryEnrollButtonClick});
+        break;
+    case 78:
+        Store(noSpeakingWarningPopup, target);
+        noSpeakingWarningPopup->Closed({this, &CvnGen5MicBssPeloraPage::WarningPopup_Closed});
+        break;
+    case 82:
+        target.as<Button>()->Click({this, &CvnGen5MicBssPeloraPage::continueRecordingClick});
+        break;
+    case 83:
+        Store(micMutedWarningPopup, target);
+        break;
     case 88:
-        openButton(OpenEnrollDialogButton, target);
+        Store(MuteCheckBox, target);
+        MuteCheckBox->Checked({this, &CvnGen5MicBssPeloraPage::MuteCheckBox_Checked});
+        MuteCheckBox->Unchecked({this, &CvnGen5MicBssPeloraPage::MuteCheckBox_Unchecked});
         break;
     default:
         break;

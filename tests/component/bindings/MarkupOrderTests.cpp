@@ -65,7 +65,6 @@ const std::map<std::string, std::string> kNotYetInOrder = {
     {"SpeakerTestPage.xaml", "the room correction's container would hold the speaker lines"},
     {"UlvMainPage.xaml", "the RS5 layout area would hold the non-RS5 one it alternates with"},
     // Elements numbered by this code alone: in order only by numbering the code's elements anew.
-    {"CvnGen5MicBssPeloraPage.xaml", "the AI-only panel's contents are numbered after the other panel's"},
     {"ToneListenGraph.xaml", "the plot panel is numbered before the bars it holds"},
 };
 
