@@ -51,7 +51,10 @@ Clock::duration SelectBatch(StartedPanel& panel, int count, int& next) {
 
 void SelectionByEndpoints(benchmark::State& state) {
     static constexpr int kCounts[] = {10, 1000};
-    constexpr int kBatch = 10;
+    constexpr int kBatch = 20;
+    // The first selections after a start-up also tidy up the heap the start-up left (more of it
+    // at 1,000 endpoints); they are not what one selection costs, so they run untimed.
+    constexpr int kWarmUp = 10;
     CvnBench::ScenarioFiles scenarios("cvn-selection-bench");
     Clock::duration total[2]{};
     int selections = 0;
@@ -65,8 +68,8 @@ void SelectionByEndpoints(benchmark::State& state) {
                 return;
             }
             int next = 1;
-            Choose(panel, next); // what the previous panel left goes here
-            Choose(panel, next);
+            for (int w = 0; w < kWarmUp; ++w) // what the previous panel left goes here too
+                Choose(panel, next);
             total[i] += SelectBatch(panel, kBatch, next);
         }
         selections += kBatch;

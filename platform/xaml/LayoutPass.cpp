@@ -41,6 +41,23 @@ void LayoutPass::Resized(UIElement* element) {
     Schedule();
 }
 
+namespace {
+// Gives back, when a walk step ends, the children it took (held to the end of the step, as its
+// own copy was).
+struct Untake {
+    std::vector<ref<UIElement>>& walk;
+    size_t from;
+    size_t to = walk.size();
+    ~Untake() { walk.resize(from); }
+};
+} // namespace
+
+size_t LayoutPass::TakeChildren(const UIElement* e) {
+    size_t from = walk_.size();
+    walk_.insert(walk_.end(), e->children_.begin(), e->children_.end());
+    return from;
+}
+
 void LayoutPass::Loading(UIElement* e, std::vector<ref<UIElement>>& raised) {
     ref<UIElement> keep(e);
     if (e->live_ && !e->loaded_ && !e->loadingRaised_) {
@@ -48,16 +65,18 @@ void LayoutPass::Loading(UIElement* e, std::vector<ref<UIElement>>& raised) {
         raised.push_back(keep);
         Platform::RunReported("Loading", [&] { e->OnLoadingStep(); });
     }
-    auto children = e->children_; // after the step: a template applied there is walked too
-    for (auto& c : children)
-        Loading(c.get(), raised);
+    size_t from = TakeChildren(e); // after the step: a template applied there is walked too
+    Untake untake{walk_, from};
+    for (size_t i = from; i < untake.to; ++i)
+        Loading(walk_[i].get(), raised);
 }
 
 void LayoutPass::Loaded(UIElement* e) {
     ref<UIElement> keep(e);
-    auto children = e->children_;
-    for (auto& c : children)
-        Loaded(c.get());
+    size_t from = TakeChildren(e);
+    Untake untake{walk_, from};
+    for (size_t i = from; i < untake.to; ++i)
+        Loaded(walk_[i].get());
     if (e->loadingRaised_ && !e->loaded_) {
         e->loadingRaised_ = false;
         if (e->live_) {
@@ -69,9 +88,10 @@ void LayoutPass::Loaded(UIElement* e) {
 
 void LayoutPass::Unloaded(UIElement* e) {
     ref<UIElement> keep(e);
-    auto children = e->children_;
-    for (auto& c : children)
-        Unloaded(c.get());
+    size_t from = TakeChildren(e);
+    Untake untake{walk_, from};
+    for (size_t i = from; i < untake.to; ++i)
+        Unloaded(walk_[i].get());
     if (e->live_) return;
     e->loadingRaised_ = false;
     if (e->loaded_) {

@@ -36,8 +36,12 @@ private:
     void Loading(UIElement* e, std::vector<Platform::ref<UIElement>>& raised);
     void Loaded(UIElement* e);
     void Unloaded(UIElement* e);
+    size_t TakeChildren(const UIElement* e);
 
     std::vector<Platform::ref<UIElement>> entering_, leaving_, resized_;
+    // The children each walk step goes over, taken as they were when it came to them (a handler
+    // may change a child list meanwhile); one stack for the whole walk, not a list per element.
+    std::vector<Platform::ref<UIElement>> walk_;
     bool posted_ = false;
     bool running_ = false;
 };
