@@ -49,32 +49,38 @@ private:
     using Handler = std::function<void(CommandRunner&, const Args&)>;
     static const std::map<std::string, Handler, std::less<>>& Table();
 
-    // Each command.
+    // Each command, a group to a file as help lists them.
+    // Commands.Tree.cpp
     void Tree(const Args& a);
     void Pages(const Args& a);
     void Navigate(const Args& a);
+    // Commands.Input.cpp
     void Input(const Args& a);
     void InputAction(const Args& a);
+    // Commands.Dialogs.cpp
     void Dialog(const Args& a);
+    // Commands.Activations.cpp
     void Protocol(const Args& a);
     void Toast(const Args& a);
     void Show(const Args& a);
     void Prelaunch(const Args& a);
     void Background(const Args& a);
+    void AppCommand(const Args& a);
+    void Activate(const std::string& command);
+    // Commands.Core.cpp
     void Core(const Args& a);
     void CoreAction(const Args& a);
-    void AppCommand(const Args& a);
+    // Commands.System.cpp
     void Qualifier(const Args& a);
     void TitleBar(const Args& a);
     void Accent(const Args& a);
     void WindowCommand(const Args& a);
+    // Commands.Reading.cpp
     void Get(const Args& a);
     void Expect(const Args& a);
     void Wait(const Args& a);
     void Idle(const Args& a);
     void Launches(const Args& a);
-
-    void Activate(const std::string& command);
     // An element's property by address: of several elements showing one text, the one that has it.
     PropertyReading PropertyOf(const std::string& address, const std::string& prop);
 
