@@ -86,6 +86,12 @@ void Object::Release() noexcept {
     // From here weak references resolve to nothing and a reference taken and dropped while the
     // object goes (a sender passed to its own event, a handler's guard) does not release it again.
     block_->strong.store(Details::kDestroying, std::memory_order_release);
+    // Out of the census before any destructor runs: the census reads each listed object's class
+    // name, and a destructor on another thread rewrites what that reads.
+    if (gCensus.load(std::memory_order_relaxed)) {
+        std::lock_guard l(CensusLock());
+        CensusList().erase(this);
+    }
     OnFinalRelease();
 }
 
