@@ -4,7 +4,8 @@
 // dictionaries, in the same benchmark, iteration by iteration. The ratio is what start-up adds
 // to the markup: the trace and core set-up, the root frame, creating the pages through the type
 // information, their item templates and their bindings' first update, the layout pass. A start-up
-// parses its files (a new application keeps none), so the markup is loaded parsing them too.
+// parses its files (a new application keeps none) and keeps them for its next loads, so the markup
+// is loaded the same way: from no file kept, each parsed and kept.
 // Target: on the desktop within 3; within 10 where the first page is small and the fixed part
 // weighs (unsupported).
 #include <benchmark/benchmark.h>
@@ -50,7 +51,8 @@ void CollectDictionaries(const ref<ResourceDictionary>& d, ShownMarkup& shown) {
 }
 
 void LoadShownMarkup(const ShownMarkup& shown) {
-    Markup::Details::MarkupLoader::KeepParsedMarkup(false);
+    Markup::Details::MarkupLoader::KeepParsedMarkup(false); // drops the files the start-up kept
+    Markup::Details::MarkupLoader::KeepParsedMarkup(true);
     for (auto& uri : shown.pages) {
         auto page = Platform::make<Controls::Page>();
         Application::LoadComponent(page, uri);
@@ -61,7 +63,6 @@ void LoadShownMarkup(const ShownMarkup& shown) {
         d->Source(uri);
         benchmark::DoNotOptimize(d.get());
     }
-    Markup::Details::MarkupLoader::KeepParsedMarkup(true);
 }
 
 void StartupAgainstMarkupLoad(benchmark::State& state, const std::string& scenario, double target) {

@@ -2,6 +2,7 @@
 #pragma GCC visibility push(default)
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <type_traits>
@@ -33,24 +34,30 @@ CVN_API int64_t NextEventToken() noexcept;
 // called by it, one removed during it may still be. A handler that answers the disconnected
 // error is dropped and the raise goes on (reported unless its target is gone); any other failure
 // propagates to the raiser.
+// The lock and the list are made at the first add: most events of most elements never get a
+// handler, and kept inline they would be most of an element's size.
 template <class D> class Event {
 public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    ~Event() { delete state_.load(std::memory_order_relaxed); }
 
     EventRegistrationToken add(D handler) {
         if (!handler) throw InvalidArgumentException(L"null event handler");
         EventRegistrationToken t{Details::NextEventToken()};
-        std::unique_lock lock(m_);
-        handlers_.emplace_back(t.Value, std::move(handler));
+        State& s = Made();
+        std::unique_lock lock(s.m);
+        s.handlers.emplace_back(t.Value, std::move(handler));
         return t;
     }
     void remove(EventRegistrationToken t) noexcept {
-        std::unique_lock lock(m_);
-        for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
+        State* s = Existing();
+        if (!s) return;
+        std::unique_lock lock(s->m);
+        for (auto it = s->handlers.begin(); it != s->handlers.end(); ++it) {
             if (it->first == t.Value) {
-                handlers_.erase(it);
+                s->handlers.erase(it);
                 return;
             }
         }
@@ -61,29 +68,46 @@ public:
     template <class... A> void raise(A&&... args) const {
         RaiseAs(static_cast<typename D::Signature*>(nullptr), std::forward<A>(args)...);
     }
-    bool empty() const noexcept {
-        std::shared_lock lock(m_);
-        return handlers_.empty();
-    }
+    bool empty() const noexcept { return size() == 0; }
     size_t size() const noexcept {
-        std::shared_lock lock(m_);
-        return handlers_.size();
+        State* s = Existing();
+        if (!s) return 0;
+        std::shared_lock lock(s->m);
+        return s->handlers.size();
     }
     void clear() noexcept {
-        std::unique_lock lock(m_);
-        handlers_.clear();
+        State* s = Existing();
+        if (!s) return;
+        std::unique_lock lock(s->m);
+        s->handlers.clear();
     }
 
 private:
+    struct State {
+        std::shared_mutex m;
+        std::vector<std::pair<int64_t, D>> handlers;
+    };
+    State* Existing() const noexcept { return state_.load(std::memory_order_acquire); }
+    // Two threads adding first race to install their state; the loser's goes.
+    State& Made() {
+        if (State* s = Existing()) return *s;
+        auto fresh = std::make_unique<State>();
+        State* installed = nullptr;
+        if (state_.compare_exchange_strong(installed, fresh.get(), std::memory_order_acq_rel)) return *fresh.release();
+        return *installed;
+    }
+
     template <class R, class... P, class... A> void RaiseAs(R (*)(P...), A&&... args) const {
         Raise<std::decay_t<P>...>(std::forward<A>(args)...);
     }
     template <class... Held> void Raise(Held... args) const {
+        State* s = Existing();
+        if (!s) return;
         std::vector<std::pair<int64_t, D>> copy;
         {
-            std::shared_lock lock(m_);
-            if (handlers_.empty()) return;
-            copy = handlers_;
+            std::shared_lock lock(s->m);
+            if (s->handlers.empty()) return;
+            copy = s->handlers;
         }
         for (auto& [token, handler] : copy) {
             try {
@@ -95,8 +119,7 @@ private:
         }
     }
 
-    mutable std::shared_mutex m_;
-    std::vector<std::pair<int64_t, D>> handlers_;
+    std::atomic<State*> state_{nullptr};
 };
 
 } // namespace Platform

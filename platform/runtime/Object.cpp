@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <unordered_set>
 
 #include "runtime/Exception.h"
@@ -56,10 +57,70 @@ bool ConstructionFailing(const WeakBlock& b) noexcept {
 void Built(Object* o) noexcept {
     o->GetWeakBlock()->unwindBase.store(-1, std::memory_order_relaxed);
 }
+void DropWeak(WeakBlock* b) noexcept {
+    if (b->weak.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (void* memory = b->allocation) {
+        b->~WeakBlock();
+        ::operator delete(memory);
+    } else {
+        delete b;
+    }
+}
 } // namespace Details
 
+namespace {
+// The weak block placed after an object of that size, in the memory operator new gave it.
+struct alignas(16) InlineBlock {
+    Details::WeakBlock block;
+    bool adopted = false; // the object's constructor took it
+};
+size_t BlockOffset(size_t size) noexcept {
+    return (size + alignof(InlineBlock) - 1) & ~(alignof(InlineBlock) - 1);
+}
+InlineBlock* BlockAfter(void* memory, size_t size) noexcept {
+    return reinterpret_cast<InlineBlock*>(static_cast<char*>(memory) + BlockOffset(size));
+}
+// The allocation the next object's constructor on this thread adopts the block of: its Object
+// subobject is built first, before anything the new-expression's arguments could make.
+struct PendingBlock {
+    char* memory = nullptr;
+    size_t size = 0;
+};
+thread_local PendingBlock tPending;
+
+Details::WeakBlock* AdoptOrMakeBlock(const Object* self) {
+    auto* at = reinterpret_cast<const char*>(self);
+    if (tPending.memory && at >= tPending.memory && at < tPending.memory + tPending.size) {
+        InlineBlock* inline_ = BlockAfter(tPending.memory, tPending.size);
+        tPending = {};
+        inline_->adopted = true;
+        return &inline_->block;
+    }
+    return new Details::WeakBlock; // on the stack, in a container, or placed by someone else
+}
+} // namespace
+
+void* Object::operator new(size_t size) {
+    void* memory = ::operator new(BlockOffset(size) + sizeof(InlineBlock));
+    auto* inline_ = new (BlockAfter(memory, size)) InlineBlock;
+    inline_->block.allocation = memory;
+    tPending = {static_cast<char*>(memory), size};
+    return memory;
+}
+
+void Object::operator delete(void* memory, size_t size) noexcept {
+    InlineBlock* inline_ = BlockAfter(memory, size);
+    if (!inline_->adopted) { // the constructor never ran: nothing else knows the block
+        if (tPending.memory == memory) tPending = {};
+        inline_->~InlineBlock();
+        ::operator delete(memory);
+        return;
+    }
+    Details::DropWeak(&inline_->block); // the object's own weak count
+}
+
 Object::Object()
-    : block_(new Details::WeakBlock) {
+    : block_(AdoptOrMakeBlock(this)) {
     block_->object = this;
     block_->builder.store(ThisThread(), std::memory_order_relaxed);
     block_->unwindBase.store(std::uncaught_exceptions(), std::memory_order_relaxed);
@@ -78,7 +139,8 @@ Object::~Object() {
     // not resolve to the freed object.
     block_->strong.store(Details::kDestroying, std::memory_order_release);
     block_->object = nullptr;
-    if (block_->weak.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block_;
+    // A block in the object's memory loses the object's weak count once that memory is given back.
+    if (!block_->allocation) Details::DropWeak(block_);
 }
 
 void Object::Release() noexcept {

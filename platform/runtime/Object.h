@@ -31,7 +31,10 @@ struct WeakBlock {
     // construction began (-1 once built). One more in flight there means the constructor unwinds.
     std::atomic<int32_t> unwindBase{-1};
     std::atomic<uint64_t> builder{0};
+    void* allocation = nullptr; // the object's own memory, when the block lives in it
 };
+// Drops one weak count; the last frees the block (and the memory of an object that held it).
+CVN_API void DropWeak(WeakBlock* b) noexcept;
 // The count of an object whose final release has begun: far enough below zero that references
 // taken and dropped while it goes never bring it back to one and never release it again.
 inline constexpr int32_t kDestroying = INT32_MIN / 2;
@@ -56,6 +59,12 @@ public:
 
     void AddRef() noexcept { block_->strong.fetch_add(1, std::memory_order_relaxed); }
     void Release() noexcept;
+
+    // An object made by new carries its weak block in the same allocation, just after its last
+    // subobject: one allocation, not two, and the count beside the object it counts. The memory
+    // goes when the object has gone and no weak reference is left.
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size) noexcept;
 
     // The interface asked for, as a pointer to that interface's subobject, or null. No count is taken.
     virtual void* QueryInterface(const Guid& iid) noexcept;
@@ -220,7 +229,7 @@ private:
         b_->weak.fetch_add(1, std::memory_order_relaxed);
     }
     void Drop() noexcept {
-        if (b_ && b_->weak.fetch_sub(1, std::memory_order_acq_rel) == 1) delete b_;
+        if (b_) Details::DropWeak(b_);
         b_ = nullptr;
     }
     Details::WeakBlock* b_ = nullptr;
