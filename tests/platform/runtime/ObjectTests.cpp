@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "runtime/Box.h"
 #include "runtime/Delegate.h"
 #include "runtime/Event.h"
@@ -40,6 +42,41 @@ TEST(ObjectTest, WeakReferenceResolvesUntilLastStrongGoes) {
     EXPECT_TRUE(w.lock());
     g = nullptr;
     EXPECT_FALSE(w.lock());
+}
+
+namespace {
+// Converting the argument makes an object of its own while the holder's memory is already given.
+struct Seed {
+    Seed(int)
+        : inner(make<Greeter>()) {}
+    ref<Greeter> inner;
+};
+struct Holder : Implements<Holder, Object> {
+    explicit Holder(Seed s)
+        : inner(std::move(s.inner)) {}
+    ref<Greeter> inner;
+};
+} // namespace
+
+// However an object's memory was had (made by new, made while another was being made for its
+// constructor's argument, placed by someone else), weak references outlive it and resolve to
+// nothing after it; the sanitizer build sees that nothing leaks and nothing freed is touched.
+TEST(ObjectTest, WeakReferencesOutliveObjectsHoweverTheirMemoryWasHad) {
+    auto holder = make<Holder>(1);
+    weak<Holder> wHolder(holder);
+    weak<Greeter> wInner(holder->inner);
+    EXPECT_EQ(wInner.lock()->Greet(), L"hi");
+    holder = nullptr;
+    EXPECT_FALSE(wHolder.lock());
+    EXPECT_FALSE(wInner.lock());
+
+    auto placed = std::make_shared<Greeter>();
+    weak<Greeter> wPlaced(placed.get());
+    EXPECT_TRUE(wPlaced.lock());
+    weak<Greeter> copy = wPlaced;
+    placed.reset();
+    EXPECT_FALSE(copy.lock());
+    EXPECT_TRUE(copy.expired());
 }
 
 TEST(BoxTest, UnboxesExactTypeOnly) {
