@@ -59,6 +59,6 @@ void StartupByEndpoints(benchmark::State& state) {
     state.SetLabel(std::string(ratio1000 <= 11 ? "1000 / 100 within 11" : "1000 / 100 ABOVE 11") +
                    (ratio4000 <= 4.4 ? ", 4000 / 1000 within 4.4" : ", 4000 / 1000 ABOVE 4.4"));
 }
-BENCHMARK(StartupByEndpoints)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupByEndpoints)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 #pragma GCC visibility push(default)
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -13,7 +15,10 @@ struct Guid {
     uint16_t Data3 = 0;
     uint8_t Data4[8] = {};
 
-    constexpr bool operator==(const Guid&) const = default;
+    // Two words compared, not eleven fields: casts compare ids all the time.
+    constexpr bool operator==(const Guid& o) const noexcept {
+        return std::bit_cast<std::array<uint64_t, 2>>(*this) == std::bit_cast<std::array<uint64_t, 2>>(o);
+    }
 };
 
 namespace Details {

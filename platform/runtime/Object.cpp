@@ -44,7 +44,7 @@ std::vector<String> LiveClassNames() {
 namespace {
 uint64_t ThisThread() noexcept {
     static std::atomic<uint64_t> next{1};
-    thread_local uint64_t id = next.fetch_add(1, std::memory_order_relaxed);
+    __attribute__((tls_model("initial-exec"))) thread_local uint64_t id = next.fetch_add(1, std::memory_order_relaxed);
     return id;
 }
 } // namespace
@@ -86,7 +86,9 @@ struct PendingBlock {
     char* memory = nullptr;
     size_t size = 0;
 };
-thread_local PendingBlock tPending;
+// The library is loaded with the program, never opened later, so its thread's variables sit at
+// a fixed offset: no lookup call per object.
+__attribute__((tls_model("initial-exec"))) thread_local PendingBlock tPending;
 
 Details::WeakBlock* AdoptOrMakeBlock(const Object* self) {
     auto* at = reinterpret_cast<const char*>(self);

@@ -11,6 +11,7 @@
 //   replaces it (a coerced write is reported even when nothing changed, so that bindings read
 //   the kept value back), OnChanged runs after the notification, OnAssigned after every write.
 #include <functional>
+#include <memory>
 
 #include "Common/AnsweringMethod.h"
 #include "Common/Journal.h"
@@ -48,26 +49,27 @@ public:
     }
     // Returns true when the value changed.
     bool Assign(T value) {
-        if (validate_) validate_(value);
+        const Hooks* hooks = hooks_.get();
+        if (hooks && hooks->validate) hooks->validate(value);
         bool coerced = false;
-        if (coerce_) {
-            T kept = coerce_(value);
+        if (hooks && hooks->coerce) {
+            T kept = hooks->coerce(value);
             coerced = !Traits::Equal(kept, value);
             value = std::move(kept);
         }
         bool changed = Store(value, coerced);
-        if (assigned_) assigned_(value);
+        if (hooks && hooks->assigned) hooks->assigned(value);
         return changed;
     }
     // The core's own change, past Validate and Coerce (a default flag moving to another endpoint).
     bool Force(T value) { return Store(std::move(value), false); }
 
-    void Validate(std::function<void(const T&)> f) { validate_ = std::move(f); }
-    void Coerce(std::function<T(const T&)> f) { coerce_ = std::move(f); }
-    void OnChanged(std::function<void(const T&)> f) { changed_ = std::move(f); }
+    void Validate(std::function<void(const T&)> f) { MadeHooks().validate = std::move(f); }
+    void Coerce(std::function<T(const T&)> f) { MadeHooks().coerce = std::move(f); }
+    void OnChanged(std::function<void(const T&)> f) { MadeHooks().changed = std::move(f); }
     // What follows every write past Validate, a changed value or not (a command the driver acts
     // on each time it is given), after OnChanged.
-    void OnAssigned(std::function<void(const T&)> f) { assigned_ = std::move(f); }
+    void OnAssigned(std::function<void(const T&)> f) { MadeHooks().assigned = std::move(f); }
     // Kept by the core itself (collections, event sources): neither a scenario nor the control
     // interface replaces it.
     void Managed() noexcept { managed_ = true; }
@@ -138,7 +140,7 @@ private:
             return false;
         }
         Owner().MemberChanged(Name());
-        if (changed_) changed_(value);
+        if (const Hooks* hooks = hooks_.get(); hooks && hooks->changed) hooks->changed(value);
         return true;
     }
 
@@ -150,14 +152,24 @@ private:
         if (managed_) Refuse(L"is kept by the core");
     }
 
+    // The behaviour a class adds, set from its constructor; most properties have none, so it
+    // lives apart and a device's many properties stay small.
+    struct Hooks {
+        std::function<void(const T&)> validate;
+        std::function<T(const T&)> coerce;
+        std::function<void(const T&)> changed;
+        std::function<void(const T&)> assigned;
+    };
+    Hooks& MadeHooks() {
+        if (!hooks_) hooks_ = std::make_unique<Hooks>();
+        return *hooks_;
+    }
+
     T value_;
     T initial_;
     Access access_;
     bool managed_ = false;
-    std::function<void(const T&)> validate_;
-    std::function<T(const T&)> coerce_;
-    std::function<void(const T&)> changed_;
-    std::function<void(const T&)> assigned_;
+    std::unique_ptr<Hooks> hooks_;
 };
 
 } // namespace CvnAudioCore::Common
