@@ -79,6 +79,10 @@ struct alignas(16) InlineBlock {
 size_t BlockOffset(size_t size) noexcept {
     return (size + alignof(InlineBlock) - 1) & ~(alignof(InlineBlock) - 1);
 }
+// What operator new takes for an object of that size: the object, then its block.
+size_t AllocationBytes(size_t size) noexcept {
+    return BlockOffset(size) + sizeof(InlineBlock);
+}
 InlineBlock* BlockAfter(void* memory, size_t size) noexcept {
     return reinterpret_cast<InlineBlock*>(static_cast<char*>(memory) + BlockOffset(size));
 }
@@ -105,7 +109,7 @@ Details::WeakBlock* AdoptOrMakeBlock(const Object* self) {
 } // namespace
 
 void* Object::operator new(size_t size) {
-    size_t bytes = BlockOffset(size) + sizeof(InlineBlock);
+    size_t bytes = AllocationBytes(size);
     void* memory = Details::TakeObjectMemory(bytes);
     auto* inline_ = new (BlockAfter(memory, size)) InlineBlock;
     inline_->block.allocation = memory;
@@ -119,7 +123,7 @@ void Object::operator delete(void* memory, size_t size) noexcept {
     if (!inline_->adopted) { // the constructor never ran: nothing else knows the block
         if (tPending.memory == memory) tPending = {};
         inline_->~InlineBlock();
-        Details::GiveObjectMemory(memory, BlockOffset(size) + sizeof(InlineBlock));
+        Details::GiveObjectMemory(memory, AllocationBytes(size));
         return;
     }
     Details::DropWeak(&inline_->block); // the object's own weak count

@@ -36,13 +36,17 @@ void CvnPersonalAudioPage::CustomizeManually_Click(ref<Object>, Clicked) {
     if (!(effect && effect->IsPlayStateReported())) MonitorPeakValue(true);
 }
 
+void CvnPersonalAudioPage::BackToTestResult() {
+    GoToPage(ePageTestResult);
+    WriteFlowState(Effect::SCS_Review);
+    MonitorPeakValue(false);
+}
+
 void CvnPersonalAudioPage::CustomizeManually_Cancel_Click(ref<Object>, Clicked) {
     Log(L"%s %d  m_isTesting=%d", L"CvnAudioComponent::CvnPersonalAudioPage::CustomizeManually_Cancel_Click", 635,
         static_cast<int>(m_isTesting));
     if (m_isTesting) {
-        GoToPage(ePageTestResult);
-        WriteFlowState(Effect::SCS_Review);
-        MonitorPeakValue(false);
+        BackToTestResult();
         return;
     }
     GoToPage(ePageStart);
@@ -57,9 +61,7 @@ void CvnPersonalAudioPage::CustomizeManually_Next_Click(ref<Object>, Clicked) {
     Log(L"%s %d  m_isTesting=%d", L"CvnAudioComponent::CvnPersonalAudioPage::CustomizeManually_Next_Click", 678,
         static_cast<int>(m_isTesting));
     if (m_isTesting) {
-        GoToPage(ePageTestResult);
-        WriteFlowState(Effect::SCS_Review);
-        MonitorPeakValue(false);
+        BackToTestResult();
         return;
     }
     GoToPage(ePageCustomizeConfirm);

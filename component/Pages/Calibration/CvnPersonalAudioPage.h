@@ -119,6 +119,8 @@ private:
 
     // The flow.
     void GoToPage(int32_t page);
+    // Leaving the manual customisation of a test run: back to its result, under review.
+    void BackToTestResult();
     void ShowTestPanel();
     void RedrawScoreLine();
     void RedrawCompensationLine();
