@@ -9,7 +9,6 @@
 
 #include "runtime/Exception.h"
 #include "runtime/ObjectCensus.h"
-#include "runtime/ObjectMemory.h"
 
 namespace Platform {
 
@@ -61,9 +60,8 @@ void Built(Object* o) noexcept {
 void DropWeak(WeakBlock* b) noexcept {
     if (b->weak.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     if (void* memory = b->allocation) {
-        size_t bytes = b->allocationBytes;
         b->~WeakBlock();
-        GiveObjectMemory(memory, bytes);
+        ::operator delete(memory);
     } else {
         delete b;
     }
@@ -78,10 +76,6 @@ struct alignas(16) InlineBlock {
 };
 size_t BlockOffset(size_t size) noexcept {
     return (size + alignof(InlineBlock) - 1) & ~(alignof(InlineBlock) - 1);
-}
-// What operator new takes for an object of that size: the object, then its block.
-size_t AllocationBytes(size_t size) noexcept {
-    return BlockOffset(size) + sizeof(InlineBlock);
 }
 InlineBlock* BlockAfter(void* memory, size_t size) noexcept {
     return reinterpret_cast<InlineBlock*>(static_cast<char*>(memory) + BlockOffset(size));
@@ -109,11 +103,9 @@ Details::WeakBlock* AdoptOrMakeBlock(const Object* self) {
 } // namespace
 
 void* Object::operator new(size_t size) {
-    size_t bytes = AllocationBytes(size);
-    void* memory = Details::TakeObjectMemory(bytes);
+    void* memory = ::operator new(BlockOffset(size) + sizeof(InlineBlock));
     auto* inline_ = new (BlockAfter(memory, size)) InlineBlock;
     inline_->block.allocation = memory;
-    inline_->block.allocationBytes = static_cast<uint32_t>(bytes);
     tPending = {static_cast<char*>(memory), size};
     return memory;
 }
@@ -123,7 +115,7 @@ void Object::operator delete(void* memory, size_t size) noexcept {
     if (!inline_->adopted) { // the constructor never ran: nothing else knows the block
         if (tPending.memory == memory) tPending = {};
         inline_->~InlineBlock();
-        Details::GiveObjectMemory(memory, AllocationBytes(size));
+        ::operator delete(memory);
         return;
     }
     Details::DropWeak(&inline_->block); // the object's own weak count
