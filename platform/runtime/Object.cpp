@@ -9,6 +9,7 @@
 
 #include "runtime/Exception.h"
 #include "runtime/ObjectCensus.h"
+#include "runtime/ObjectMemory.h"
 
 namespace Platform {
 
@@ -60,8 +61,9 @@ void Built(Object* o) noexcept {
 void DropWeak(WeakBlock* b) noexcept {
     if (b->weak.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     if (void* memory = b->allocation) {
+        size_t bytes = b->allocationBytes;
         b->~WeakBlock();
-        ::operator delete(memory);
+        GiveObjectMemory(memory, bytes);
     } else {
         delete b;
     }
@@ -76,6 +78,10 @@ struct alignas(16) InlineBlock {
 };
 size_t BlockOffset(size_t size) noexcept {
     return (size + alignof(InlineBlock) - 1) & ~(alignof(InlineBlock) - 1);
+}
+// What operator new takes for an object of that size: the object, then its block.
+size_t AllocationBytes(size_t size) noexcept {
+    return BlockOffset(size) + sizeof(InlineBlock);
 }
 InlineBlock* BlockAfter(void* memory, size_t size) noexcept {
     return reinterpret_cast<InlineBlock*>(static_cast<char*>(memory) + BlockOffset(size));
@@ -103,9 +109,11 @@ Details::WeakBlock* AdoptOrMakeBlock(const Object* self) {
 } // namespace
 
 void* Object::operator new(size_t size) {
-    void* memory = ::operator new(BlockOffset(size) + sizeof(InlineBlock));
+    size_t bytes = AllocationBytes(size);
+    void* memory = Details::TakeObjectMemory(bytes);
     auto* inline_ = new (BlockAfter(memory, size)) InlineBlock;
     inline_->block.allocation = memory;
+    inline_->block.allocationBytes = static_cast<uint32_t>(bytes);
     tPending = {static_cast<char*>(memory), size};
     return memory;
 }
@@ -115,7 +123,7 @@ void Object::operator delete(void* memory, size_t size) noexcept {
     if (!inline_->adopted) { // the constructor never ran: nothing else knows the block
         if (tPending.memory == memory) tPending = {};
         inline_->~InlineBlock();
-        ::operator delete(memory);
+        Details::GiveObjectMemory(memory, AllocationBytes(size));
         return;
     }
     Details::DropWeak(&inline_->block); // the object's own weak count

@@ -30,6 +30,7 @@ struct WeakBlock {
     // While the object is being built: the exceptions in flight on the building thread when its
     // construction began (-1 once built). One more in flight there means the constructor unwinds.
     std::atomic<int32_t> unwindBase{-1};
+    uint32_t allocationBytes = 0;
     std::atomic<uint64_t> builder{0};
     void* allocation = nullptr; // the object's own memory, when the block lives in it
 };

@@ -9,6 +9,7 @@
 #include "runtime/Box.h"
 #include "runtime/Delegate.h"
 #include "runtime/Object.h"
+#include "runtime/ObjectMemory.h"
 #include "xaml/CoreDispatcher.h"
 #include "xaml/DependencyProperty.h"
 
@@ -117,11 +118,12 @@ private:
     void RaiseChanged(const Platform::ref<DependencyProperty>& dp, const Platform::ref<Platform::Object>& oldValue,
                       const Platform::ref<Platform::Object>& newValue);
 
+    template <class T> using Owned = std::vector<T, Platform::Details::ObjectMemoryAllocator<T>>;
     Platform::ref<Core::CoreDispatcher> dispatcher_;
-    std::vector<Entry> local_;
-    std::vector<Entry> style_;
-    mutable std::vector<Entry> defaults_; // per-instance defaults, made on first read
-    std::vector<Callback> callbacks_;
+    Owned<Entry> local_;
+    Owned<Entry> style_;
+    mutable Owned<Entry> defaults_; // per-instance defaults, made on first read
+    Owned<Callback> callbacks_;
     int64_t nextToken_ = 0;
 };
 
