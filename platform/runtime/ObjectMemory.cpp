@@ -3,12 +3,13 @@
 // out. A page's elements so sit together however scattered the holes in the heap are: after a
 // long list is freed, the allocator would otherwise spread each new page across them, and walks
 // over the tree would cost a page-table walk per element. Slabs are never given back; what a
-// thread keeps when it ends goes to the other threads. The sanitizer builds use the plain heap,
-// so that they still see every use of freed memory.
+// thread keeps when it ends, or beyond a megabyte of one size, goes to the other threads. The
+// sanitizer builds use the plain heap, so that they still see every use of freed memory.
 #include "runtime/ObjectMemory.h"
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -36,6 +37,9 @@ constexpr size_t kGranule = 16;
 constexpr size_t kMaxPooled = 1024;
 constexpr size_t kSizes = kMaxPooled / kGranule;
 constexpr size_t kSlabBytes = 64 * 1024;
+// What a thread keeps of one size before it gives its list to the others: a thread that frees
+// what another makes would otherwise keep ever more while the other carves ever more.
+constexpr size_t kKeptBytes = 1024 * 1024;
 
 struct FreeChunk {
     FreeChunk* next;
@@ -52,6 +56,7 @@ size_t Rounded(size_t index) noexcept {
 // destructor of its other thread variables (which may still free objects).
 struct ThreadMemory {
     FreeChunk* free[kSizes];
+    size_t count[kSizes];
     char* next; // the slab being carved
     char* end;
     bool handOverArmed;
@@ -63,7 +68,8 @@ __attribute__((tls_model("initial-exec"))) thread_local ThreadMemory tMemory;
 struct Left {
     std::mutex m;
     FreeChunk* free[kSizes] = {};
-    std::vector<std::pair<char*, char*>> slabs; // the uncarved rest of a slab
+    size_t count[kSizes] = {};
+    std::vector<std::pair<char*, char*>> slabs; // uncarved rests of slabs, each big enough for any size
 };
 Left& TheLeft() {
     static auto* left = new Left; // outlives every thread
@@ -77,16 +83,30 @@ void Push(FreeChunk*& list, void* memory) noexcept {
     list = chunk;
 }
 
+// Moves a thread's list of one size to the front of the shared one; the lock is held.
+void Give(Left& left, ThreadMemory& t, size_t index) noexcept {
+    FreeChunk* list = std::exchange(t.free[index], nullptr);
+    if (!list) return;
+    FreeChunk* last = list;
+    while (last->next)
+        last = last->next;
+    last->next = left.free[index];
+    left.free[index] = list;
+    left.count[index] += std::exchange(t.count[index], 0);
+}
+
 void HandOver(ThreadMemory& t) {
     Left& left = TheLeft();
     std::lock_guard l(left.m);
-    for (size_t i = 0; i < kSizes; ++i) {
-        while (FreeChunk* chunk = t.free[i]) {
-            t.free[i] = chunk->next;
-            Push(left.free[i], chunk);
-        }
+    for (size_t i = 0; i < kSizes; ++i)
+        Give(left, t, i);
+    // A rest too small for every size is a chunk of its own size; a slab taken again fits any.
+    if (size_t rest = static_cast<size_t>(t.end - t.next); rest > kMaxPooled)
+        left.slabs.emplace_back(t.next, t.end);
+    else if (rest >= kGranule) {
+        Push(left.free[SizeIndex(rest)], t.next);
+        ++left.count[SizeIndex(rest)];
     }
-    if (t.end - t.next >= static_cast<std::ptrdiff_t>(kGranule)) left.slabs.emplace_back(t.next, t.end);
     t.next = t.end = nullptr;
     gAnythingLeft.store(true, std::memory_order_release);
 }
@@ -106,13 +126,23 @@ void ArmHandOver(ThreadMemory& t) {
     tHandOver.armed = true; // constructs it, so it runs when the thread ends
 }
 
-// The list of that size that ended threads left, if any.
+// Chunks of that size that other threads left, if any: half of what a thread keeps, so that a
+// thread that takes and gives in turn does not walk the whole shared list each time.
 bool TakeLeft(ThreadMemory& t, size_t index) {
     if (!gAnythingLeft.load(std::memory_order_acquire)) return false;
     Left& left = TheLeft();
     std::lock_guard l(left.m);
-    t.free[index] = std::exchange(left.free[index], nullptr);
-    return t.free[index] != nullptr;
+    FreeChunk* list = left.free[index];
+    if (!list) return false;
+    size_t taken = 1, most = std::max<size_t>(1, kKeptBytes / 2 / Rounded(index));
+    FreeChunk* last = list;
+    for (; taken < most && last->next; ++taken)
+        last = last->next;
+    left.free[index] = std::exchange(last->next, nullptr);
+    left.count[index] -= taken;
+    t.free[index] = list;
+    t.count[index] = taken;
+    return true;
 }
 
 // Slabs are cut from regions of 2 MB that the kernel may back with huge pages: one page-table
@@ -169,12 +199,15 @@ void* TakeObjectMemory(size_t bytes) {
     if (t.free[index] || TakeLeft(t, index)) {
         FreeChunk* chunk = t.free[index];
         t.free[index] = chunk->next;
+        --t.count[index];
         return chunk;
     }
     ArmHandOver(t);
     if (t.end - t.next < static_cast<std::ptrdiff_t>(Rounded(index))) {
-        if (t.end - t.next >= static_cast<std::ptrdiff_t>(kGranule)) // the rest of the old slab, as a chunk
-            Push(t.free[SizeIndex(static_cast<size_t>(t.end - t.next))], t.next);
+        if (size_t rest = static_cast<size_t>(t.end - t.next); rest >= kGranule) { // the old slab's rest, as a chunk
+            Push(t.free[SizeIndex(rest)], t.next);
+            ++t.count[SizeIndex(rest)];
+        }
         NewSlab(t);
     }
     void* memory = t.next;
@@ -193,11 +226,18 @@ void GiveObjectMemory(void* memory, size_t bytes) noexcept {
         Left& left = TheLeft();
         std::lock_guard l(left.m);
         Push(left.free[index], memory);
+        ++left.count[index];
         gAnythingLeft.store(true, std::memory_order_release);
         return;
     }
     ArmHandOver(t);
     Push(t.free[index], memory);
+    if (++t.count[index] * Rounded(index) > kKeptBytes) {
+        Left& left = TheLeft();
+        std::lock_guard l(left.m);
+        Give(left, t, index);
+        gAnythingLeft.store(true, std::memory_order_release);
+    }
 }
 
 } // namespace Platform::Details
