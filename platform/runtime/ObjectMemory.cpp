@@ -9,7 +9,6 @@
 
 #include <sys/mman.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -45,6 +44,29 @@ struct FreeChunk {
     FreeChunk* next;
 };
 
+// A free list that knows its last chunk and its length, so that it moves between threads whole,
+// without a walk over memory no one has touched for a while.
+struct FreeList {
+    FreeChunk* first = nullptr;
+    FreeChunk* last = nullptr; // while first is set
+    size_t count = 0;
+};
+
+void Push(FreeList& list, void* memory) noexcept {
+    auto* chunk = static_cast<FreeChunk*>(memory);
+    if (!list.first) list.last = chunk;
+    chunk->next = list.first;
+    list.first = chunk;
+    ++list.count;
+}
+
+FreeChunk* Pop(FreeList& list) noexcept {
+    FreeChunk* chunk = list.first;
+    list.first = chunk->next;
+    --list.count;
+    return chunk;
+}
+
 size_t SizeIndex(size_t bytes) noexcept {
     return (bytes + kGranule - 1) / kGranule - 1;
 }
@@ -52,23 +74,23 @@ size_t Rounded(size_t index) noexcept {
     return (index + 1) * kGranule;
 }
 
-// Zero-initialised and trivially destructible: valid until the thread's very end, after every
+// Constant-initialised and trivially destructible: valid until the thread's very end, after every
 // destructor of its other thread variables (which may still free objects).
 struct ThreadMemory {
-    FreeChunk* free[kSizes];
-    size_t count[kSizes];
-    char* next; // the slab being carved
-    char* end;
-    bool handOverArmed;
-    bool ended; // what it kept went to the other threads: from now on it uses the shared lists
+    FreeList free[kSizes];
+    char* next = nullptr; // the slab being carved
+    char* end = nullptr;
+    bool handOverArmed = false;
+    bool ended = false; // what it kept went to the other threads: from now on it uses the shared lists
 };
-__attribute__((tls_model("initial-exec"))) thread_local ThreadMemory tMemory;
+__attribute__((tls_model("initial-exec"))) thread_local constinit ThreadMemory tMemory;
 
-// What ended threads left, for the others to take.
+// What threads gave away, for the others to take: whole lists as they gave them, and single
+// chunks that ending threads freed.
 struct Left {
     std::mutex m;
-    FreeChunk* free[kSizes] = {};
-    size_t count[kSizes] = {};
+    std::vector<FreeList> lists[kSizes];
+    FreeList loose[kSizes];
     std::vector<std::pair<char*, char*>> slabs; // uncarved rests of slabs, each big enough for any size
 };
 Left& TheLeft() {
@@ -77,22 +99,9 @@ Left& TheLeft() {
 }
 std::atomic<bool> gAnythingLeft{false};
 
-void Push(FreeChunk*& list, void* memory) noexcept {
-    auto* chunk = static_cast<FreeChunk*>(memory);
-    chunk->next = list;
-    list = chunk;
-}
-
-// Moves a thread's list of one size to the front of the shared one; the lock is held.
-void Give(Left& left, ThreadMemory& t, size_t index) noexcept {
-    FreeChunk* list = std::exchange(t.free[index], nullptr);
-    if (!list) return;
-    FreeChunk* last = list;
-    while (last->next)
-        last = last->next;
-    last->next = left.free[index];
-    left.free[index] = list;
-    left.count[index] += std::exchange(t.count[index], 0);
+// Gives a thread's list of one size to the others; the lock is held.
+void Give(Left& left, ThreadMemory& t, size_t index) {
+    if (t.free[index].first) left.lists[index].push_back(std::exchange(t.free[index], {}));
 }
 
 void HandOver(ThreadMemory& t) {
@@ -103,10 +112,8 @@ void HandOver(ThreadMemory& t) {
     // A rest too small for every size is a chunk of its own size; a slab taken again fits any.
     if (size_t rest = static_cast<size_t>(t.end - t.next); rest > kMaxPooled)
         left.slabs.emplace_back(t.next, t.end);
-    else if (rest >= kGranule) {
-        Push(left.free[SizeIndex(rest)], t.next);
-        ++left.count[SizeIndex(rest)];
-    }
+    else if (rest >= kGranule)
+        Push(left.loose[SizeIndex(rest)], t.next);
     t.next = t.end = nullptr;
     gAnythingLeft.store(true, std::memory_order_release);
 }
@@ -126,23 +133,18 @@ void ArmHandOver(ThreadMemory& t) {
     tHandOver.armed = true; // constructs it, so it runs when the thread ends
 }
 
-// Chunks of that size that other threads left, if any: half of what a thread keeps, so that a
-// thread that takes and gives in turn does not walk the whole shared list each time.
+// A list of that size that other threads gave away, if any.
 bool TakeLeft(ThreadMemory& t, size_t index) {
     if (!gAnythingLeft.load(std::memory_order_acquire)) return false;
     Left& left = TheLeft();
     std::lock_guard l(left.m);
-    FreeChunk* list = left.free[index];
-    if (!list) return false;
-    size_t taken = 1, most = std::max<size_t>(1, kKeptBytes / 2 / Rounded(index));
-    FreeChunk* last = list;
-    for (; taken < most && last->next; ++taken)
-        last = last->next;
-    left.free[index] = std::exchange(last->next, nullptr);
-    left.count[index] -= taken;
-    t.free[index] = list;
-    t.count[index] = taken;
-    return true;
+    if (auto& lists = left.lists[index]; !lists.empty()) {
+        t.free[index] = lists.back();
+        lists.pop_back();
+    } else {
+        t.free[index] = std::exchange(left.loose[index], {});
+    }
+    return t.free[index].first != nullptr;
 }
 
 // Slabs are cut from regions of 2 MB that the kernel may back with huge pages: one page-table
@@ -196,18 +198,11 @@ void* TakeObjectMemory(size_t bytes) {
     size_t index = SizeIndex(bytes);
     ThreadMemory& t = tMemory;
     if (t.ended) return ::operator new(Rounded(index)); // freed onto a list later, like any chunk
-    if (t.free[index] || TakeLeft(t, index)) {
-        FreeChunk* chunk = t.free[index];
-        t.free[index] = chunk->next;
-        --t.count[index];
-        return chunk;
-    }
+    if (t.free[index].first || TakeLeft(t, index)) return Pop(t.free[index]);
     ArmHandOver(t);
     if (t.end - t.next < static_cast<std::ptrdiff_t>(Rounded(index))) {
-        if (size_t rest = static_cast<size_t>(t.end - t.next); rest >= kGranule) { // the old slab's rest, as a chunk
+        if (size_t rest = static_cast<size_t>(t.end - t.next); rest >= kGranule) // the old slab's rest, as a chunk
             Push(t.free[SizeIndex(rest)], t.next);
-            ++t.count[SizeIndex(rest)];
-        }
         NewSlab(t);
     }
     void* memory = t.next;
@@ -225,14 +220,13 @@ void GiveObjectMemory(void* memory, size_t bytes) noexcept {
     if (t.ended) {
         Left& left = TheLeft();
         std::lock_guard l(left.m);
-        Push(left.free[index], memory);
-        ++left.count[index];
+        Push(left.loose[index], memory);
         gAnythingLeft.store(true, std::memory_order_release);
         return;
     }
     ArmHandOver(t);
     Push(t.free[index], memory);
-    if (++t.count[index] * Rounded(index) > kKeptBytes) {
+    if (t.free[index].count * Rounded(index) > kKeptBytes) {
         Left& left = TheLeft();
         std::lock_guard l(left.m);
         Give(left, t, index);
