@@ -44,17 +44,15 @@ struct FreeChunk {
     FreeChunk* next;
 };
 
-// A free list that knows its last chunk and its length, so that it moves between threads whole,
-// without a walk over memory no one has touched for a while.
+// A free list that knows its length. It moves between threads whole, never walked: its chunks
+// have been out of the caches for a while.
 struct FreeList {
     FreeChunk* first = nullptr;
-    FreeChunk* last = nullptr; // while first is set
     size_t count = 0;
 };
 
 void Push(FreeList& list, void* memory) noexcept {
     auto* chunk = static_cast<FreeChunk*>(memory);
-    if (!list.first) list.last = chunk;
     chunk->next = list.first;
     list.first = chunk;
     ++list.count;
