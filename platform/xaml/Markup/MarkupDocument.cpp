@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cwctype>
 #include <sstream>
 
 #include "runtime/Exception.h"
@@ -202,14 +201,6 @@ pugi::xml_attribute XAttribute(const NsScope& scope, pugi::xml_node n, std::stri
 
 pugi::xml_attribute XAttribute(const Document& d, pugi::xml_node n, std::string_view local) {
     return XAttribute(d.ScopeOf(n), n, local);
-}
-
-std::wstring_view Trim(std::wstring_view t) {
-    while (!t.empty() && std::iswspace(t.front()))
-        t.remove_prefix(1);
-    while (!t.empty() && std::iswspace(t.back()))
-        t.remove_suffix(1);
-    return t;
 }
 
 } // namespace Windows::UI::Xaml::Markup::Details::Loading

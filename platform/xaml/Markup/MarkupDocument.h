@@ -105,8 +105,6 @@ bool IsDirective(const Document& d, pugi::xml_node n, std::string_view name);
 pugi::xml_attribute XAttribute(const NsScope& scope, pugi::xml_node n, std::string_view local);
 pugi::xml_attribute XAttribute(const Document& d, pugi::xml_node n, std::string_view local);
 
-std::wstring_view Trim(std::wstring_view t);
-
 } // namespace Windows::UI::Xaml::Markup::Details::Loading
 
 #pragma GCC visibility pop

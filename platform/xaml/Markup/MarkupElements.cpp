@@ -6,6 +6,7 @@
 
 #include "xaml/Markup/MarkupContext.h"
 #include "xaml/Markup/MarkupTemplates.h"
+#include "xaml/Markup/MarkupText.h"
 #include "xaml/Markup/MarkupValues.h"
 #include "xaml/Markup/XamlValueConversion.h"
 #include "xaml/Style.h"

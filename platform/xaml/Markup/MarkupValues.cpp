@@ -3,6 +3,7 @@
 
 #include "xaml/Application.h"
 #include "xaml/Markup/MarkupContext.h"
+#include "xaml/Markup/MarkupText.h"
 
 namespace Windows::UI::Xaml::Markup::Details::Loading {
 

@@ -10,6 +10,7 @@
 #include "runtime/Exception.h"
 #include "runtime/Geometry.h"
 #include "runtime/Uri.h"
+#include "xaml/Markup/MarkupText.h"
 #include "xaml/Markup/NamedColors.h"
 #include "xaml/Markup/XamlTypeRegistry.h"
 #include "xaml/Media/Brush.h"
@@ -22,14 +23,6 @@ using Platform::ref;
 using Platform::String;
 
 namespace {
-std::wstring_view Trim(std::wstring_view t) {
-    while (!t.empty() && std::iswspace(t.front()))
-        t.remove_prefix(1);
-    while (!t.empty() && std::iswspace(t.back()))
-        t.remove_suffix(1);
-    return t;
-}
-
 bool EqualsIgnoreCase(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
