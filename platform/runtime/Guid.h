@@ -16,8 +16,9 @@ struct Guid {
     uint8_t Data4[8] = {};
 
     // Two words compared, not eleven fields: casts compare ids all the time.
-    constexpr bool operator==(const Guid& o) const noexcept {
-        return std::bit_cast<std::array<uint64_t, 2>>(*this) == std::bit_cast<std::array<uint64_t, 2>>(o);
+    [[gnu::always_inline]] constexpr bool operator==(const Guid& o) const noexcept {
+        auto a = std::bit_cast<std::array<uint64_t, 2>>(*this), b = std::bit_cast<std::array<uint64_t, 2>>(o);
+        return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
     }
 };
 
