@@ -1,29 +1,39 @@
 #include "runtime/String.h"
 
 #include <cstring>
+#include <cwchar>
+#include <new>
 #include <ostream>
+#include <stdexcept>
+
+#include "runtime/ObjectMemory.h"
 
 namespace Platform {
 
-namespace {
-const std::wstring kEmpty;
+String::Rep* String::Make(size_t n, wchar_t*& chars) {
+    if (n >= UINT32_MAX) throw std::length_error("string too long");
+    void* memory = Details::TakeObjectMemory(sizeof(Rep) + (n + 1) * sizeof(wchar_t));
+    auto* r = new (memory) Rep{{1}, static_cast<uint32_t>(n)};
+    chars = reinterpret_cast<wchar_t*>(r + 1);
+    chars[n] = L'\0';
+    return r;
 }
 
-String::String(const wchar_t* s) {
-    if (s && *s) s_ = std::make_shared<const std::wstring>(s);
+void String::Free(Rep* r) noexcept {
+    size_t bytes = sizeof(Rep) + (r->size + 1) * sizeof(wchar_t);
+    r->~Rep();
+    Details::GiveObjectMemory(r, bytes);
 }
-String::String(const wchar_t* s, size_t n) {
-    if (s && n) s_ = std::make_shared<const std::wstring>(s, n);
-}
+
+String::String(const wchar_t* s)
+    : String(std::wstring_view(s ? s : L"")) {}
+String::String(const wchar_t* s, size_t n)
+    : String(s ? std::wstring_view(s, n) : std::wstring_view()) {}
 String::String(std::wstring_view s) {
-    if (!s.empty()) s_ = std::make_shared<const std::wstring>(s);
-}
-String::String(std::wstring s) {
-    if (!s.empty()) s_ = std::make_shared<const std::wstring>(std::move(s));
-}
-
-const std::wstring& String::Str() const noexcept {
-    return s_ ? *s_ : kEmpty;
+    if (s.empty()) return;
+    wchar_t* chars;
+    r_ = Make(s.size(), chars);
+    std::wmemcpy(chars, s.data(), s.size());
 }
 
 String String::FromUtf8(std::string_view utf8) {
@@ -36,10 +46,12 @@ std::string String::ToUtf8() const {
 String operator+(const String& a, const String& b) {
     if (a.IsEmpty()) return b;
     if (b.IsEmpty()) return a;
-    std::wstring s;
-    s.reserve(a.Length() + b.Length());
-    s.append(a.View()).append(b.View());
-    return String(std::move(s));
+    String joined;
+    wchar_t* chars;
+    joined.r_ = String::Make(size_t{a.Length()} + b.Length(), chars);
+    std::wmemcpy(chars, a.Data(), a.Length());
+    std::wmemcpy(chars + a.Length(), b.Data(), b.Length());
+    return joined;
 }
 
 namespace {

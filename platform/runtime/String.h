@@ -1,5 +1,6 @@
 #pragma once
 #pragma GCC visibility push(default)
+#include <atomic>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Platform {
 
@@ -19,16 +21,37 @@ public:
     String(const wchar_t* s);
     String(const wchar_t* s, size_t n);
     String(std::wstring_view s);
-    String(std::wstring s);
+    String(const std::wstring& s)
+        : String(std::wstring_view(s)) {}
+    String(const String& o) noexcept
+        : r_(o.r_) {
+        if (r_) r_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    String(String&& o) noexcept
+        : r_(std::exchange(o.r_, nullptr)) {}
+    String& operator=(const String& o) noexcept {
+        String(o).swap(*this);
+        return *this;
+    }
+    String& operator=(String&& o) noexcept {
+        String(std::move(o)).swap(*this);
+        return *this;
+    }
+    ~String() {
+        if (r_ && r_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(r_);
+    }
+    void swap(String& o) noexcept { std::swap(r_, o.r_); }
 
     static String FromUtf8(std::string_view utf8);
     std::string ToUtf8() const;
 
-    const wchar_t* Data() const noexcept { return s_ ? s_->c_str() : L""; }
-    uint32_t Length() const noexcept { return s_ ? static_cast<uint32_t>(s_->size()) : 0; }
+    const wchar_t* Data() const noexcept { return r_ ? r_->Chars() : L""; }
+    uint32_t Length() const noexcept { return r_ ? r_->size : 0; }
     bool IsEmpty() const noexcept { return Length() == 0; }
-    std::wstring_view View() const noexcept { return s_ ? std::wstring_view(*s_) : std::wstring_view(); }
-    const std::wstring& Str() const noexcept;
+    std::wstring_view View() const noexcept {
+        return r_ ? std::wstring_view(r_->Chars(), r_->size) : std::wstring_view();
+    }
+    std::wstring Str() const { return std::wstring(View()); }
 
     bool operator==(const String& o) const noexcept { return View() == o.View(); }
     std::strong_ordering operator<=>(const String& o) const noexcept { return View().compare(o.View()) <=> 0; }
@@ -42,7 +65,16 @@ public:
     bool Contains(std::wstring_view p) const noexcept { return View().find(p) != std::wstring_view::npos; }
 
 private:
-    std::shared_ptr<const std::wstring> s_;
+    // One allocation: the count and length, then the characters and a terminator.
+    struct Rep {
+        std::atomic<uint32_t> refs;
+        uint32_t size;
+        const wchar_t* Chars() const noexcept { return reinterpret_cast<const wchar_t*>(this + 1); }
+    };
+    static Rep* Make(size_t n, wchar_t*& chars);
+    static void Free(Rep* r) noexcept;
+
+    Rep* r_ = nullptr;
 };
 
 // Ordinal comparison, as the runtime's CompareOrdinal.

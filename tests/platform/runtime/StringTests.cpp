@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "runtime/String.h"
 
 using namespace Platform;
@@ -10,6 +14,42 @@ TEST(StringTest, NullAndEmptyAreOneValueOrdinalComparison) {
     EXPECT_TRUE(String(L"").IsEmpty());
     EXPECT_LT(CompareOrdinal(String(L"B"), String(L"a")), 0) << "ordinal, not case-insensitive";
     EXPECT_EQ(CompareOrdinal(String(L"abc"), String(L"abc")), 0);
+}
+
+// Copies share one value, which lives until the last of them goes, on whichever thread that is.
+TEST(StringTest, CopiesShareOneValueUntilTheLastGoes) {
+    String a(L"Speakers 12");
+    String b = a;
+    EXPECT_EQ(b.Data(), a.Data()) << "a copy shares the characters";
+    auto& self = a;
+    a = self;
+    EXPECT_EQ(a, L"Speakers 12");
+    String moved = std::move(a);
+    EXPECT_TRUE(a.IsEmpty()); // NOLINT(bugprone-use-after-move): a moved string is empty
+    b = String();
+    EXPECT_EQ(moved, L"Speakers 12");
+
+    String withNul(L"a\0b", 3);
+    String joined = withNul + L" and " + moved;
+    EXPECT_EQ(joined.Length(), 19u);
+    EXPECT_EQ(joined.View(), std::wstring_view(L"a\0b and Speakers 12", 19));
+    EXPECT_EQ(joined.Data()[joined.Length()], L'\0') << "terminated";
+    EXPECT_EQ(String(L"x") + String(), L"x");
+
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([copy = moved, &wrong] {
+            for (int i = 0; i < 10000; ++i) {
+                String again = copy;
+                String other = std::move(again);
+                if (other != L"Speakers 12") ++wrong;
+            }
+        });
+    moved = String(); // the threads' copies outlive this one
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(StringTest, Utf8RoundTripAndIllFormedInput) {
