@@ -1,5 +1,6 @@
 #include "runtime/String.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <new>
@@ -37,6 +38,15 @@ String::String(std::wstring_view s) {
 }
 
 String String::FromUtf8(std::string_view utf8) {
+    // Markup and scenario text is nearly all ASCII: widened straight into the value, no temporary.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        String s;
+        if (utf8.empty()) return s;
+        wchar_t* chars;
+        s.r_ = Make(utf8.size(), chars);
+        std::copy(utf8.begin(), utf8.end(), chars);
+        return s;
+    }
     return String(Platform::FromUtf8(utf8));
 }
 std::string String::ToUtf8() const {
