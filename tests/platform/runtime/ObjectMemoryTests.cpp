@@ -14,12 +14,9 @@
 using namespace Platform;
 
 namespace {
-// A size no other object of the suite has, so its free list holds only what the test gave back.
-struct Sized : Implements<Sized, Object> {
-    char payload[888] = {};
-};
-
 template <size_t N> struct Payload : Implements<Payload<N>, Object> { char payload[N] = {}; };
+// A size no other object of the suite has, so its free list holds only what the test gave back.
+using Sized = Payload<888>;
 using Span = std::pair<const char*, const char*>;
 template <class T> Span SpanOf(const ref<T>& o) {
     auto* at = reinterpret_cast<const char*>(o.get());
