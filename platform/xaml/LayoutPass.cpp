@@ -42,6 +42,35 @@ void LayoutPass::Resized(UIElement* element) {
 }
 
 namespace {
+constexpr uint64_t kSettled = UINT64_MAX; // phases never come to it
+} // namespace
+
+void LayoutPass::BeginPhase() noexcept {
+    ++phase_;
+}
+
+bool LayoutPass::Quiet(const UIElement* e) const noexcept {
+    return passOverQuiet_ && (e->quiet_ == kSettled || e->quiet_ == phase_);
+}
+
+// A walk that is still to come to element sees the change itself; only a walk that took its
+// children already, or passed over it, would miss it. Above the first element that is not
+// quiet nothing is: a mark is set only where the marks below were.
+void LayoutPass::Disturbed(UIElement* element) noexcept {
+    for (UIElement* e = element; e && e->quiet_ && (e->quiet_ == kSettled || e->quiet_ == phase_); e = e->parent_)
+        e->quiet_ = 0;
+}
+
+// At the end of a walk step: settled when nothing changed below since the step began and every
+// element there is at rest (loaded while in the live tree; neither loaded nor half-way out of it).
+void LayoutPass::Settle(UIElement* e, size_t from, size_t to) noexcept {
+    if (e->quiet_ != phase_ || e->live_ != e->loaded_ || e->loadingRaised_) return;
+    for (size_t i = from; i < to; ++i)
+        if (walk_[i]->quiet_ != kSettled) return;
+    e->quiet_ = kSettled;
+}
+
+namespace {
 // Gives back, when a walk step ends, the children it took (held to the end of the step, as its
 // own copy was).
 struct Untake {
@@ -59,20 +88,25 @@ size_t LayoutPass::TakeChildren(const UIElement* e) {
 }
 
 void LayoutPass::Loading(UIElement* e, std::vector<ref<UIElement>>& raised) {
+    if (Quiet(e)) return;
     ref<UIElement> keep(e);
     if (e->live_ && !e->loaded_ && !e->loadingRaised_) {
         e->loadingRaised_ = true;
         raised.push_back(keep);
         Platform::RunReported("Loading", [&] { e->OnLoadingStep(); });
     }
+    e->quiet_ = phase_;
     size_t from = TakeChildren(e); // after the step: a template applied there is walked too
     Untake untake{walk_, from};
     for (size_t i = from; i < untake.to; ++i)
         Loading(walk_[i].get(), raised);
+    Settle(e, from, untake.to);
 }
 
 void LayoutPass::Loaded(UIElement* e) {
+    if (Quiet(e)) return;
     ref<UIElement> keep(e);
+    e->quiet_ = phase_;
     size_t from = TakeChildren(e);
     Untake untake{walk_, from};
     for (size_t i = from; i < untake.to; ++i)
@@ -84,20 +118,25 @@ void LayoutPass::Loaded(UIElement* e) {
             Platform::RunReported("Loaded", [&] { e->OnLoadedStep(); });
         }
     }
+    Settle(e, from, untake.to);
 }
 
 void LayoutPass::Unloaded(UIElement* e) {
+    if (Quiet(e)) return;
     ref<UIElement> keep(e);
+    e->quiet_ = phase_;
     size_t from = TakeChildren(e);
     Untake untake{walk_, from};
     for (size_t i = from; i < untake.to; ++i)
         Unloaded(walk_[i].get());
-    if (e->live_) return;
-    e->loadingRaised_ = false;
-    if (e->loaded_) {
-        e->loaded_ = false;
-        Platform::RunReported("Unloaded", [&] { e->OnUnloadedStep(); });
+    if (!e->live_) {
+        e->loadingRaised_ = false;
+        if (e->loaded_) {
+            e->loaded_ = false;
+            Platform::RunReported("Unloaded", [&] { e->OnUnloadedStep(); });
+        }
     }
+    Settle(e, from, untake.to);
 }
 
 void LayoutPass::Run() {
@@ -111,6 +150,7 @@ void LayoutPass::Run() {
 
     auto entering = std::exchange(entering_, {});
     std::vector<ref<UIElement>> raised;
+    BeginPhase();
     for (auto& r : entering)
         Loading(r.get(), raised);
 
@@ -124,10 +164,12 @@ void LayoutPass::Run() {
     for (auto& e : resized)
         Platform::RunReported("SizeChanged", [&] { e->OnArrangeStep(); });
 
+    BeginPhase();
     for (auto& r : entering)
         Loaded(r.get());
 
     auto leaving = std::exchange(leaving_, {});
+    BeginPhase();
     for (auto& r : leaving)
         Unloaded(r.get());
 }

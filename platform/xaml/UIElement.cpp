@@ -54,6 +54,7 @@ void UIElement::InsertVisualChild(size_t index, const ref<UIElement>& child, Dep
     for (UIElement* p = this; p; p = p->parent_)
         if (p == child.get()) throw Platform::InvalidArgumentException(L"an element cannot be its own descendant");
     index = std::min(index, children_.size());
+    Details::LayoutPass::ForCurrentThread().Disturbed(this);
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->ChangeInheritanceParent([&] {
         child->parent_ = this;
@@ -101,6 +102,7 @@ void UIElement::SetLiveRoot(bool live) {
 
 void UIElement::SetLive(bool live) {
     if (live_ == live) return;
+    Details::LayoutPass::ForCurrentThread().Disturbed(this);
     live_ = live;
     for (auto& c : children_)
         if (!c->separate_) c->SetLive(live);

@@ -142,6 +142,7 @@ private:
     DependencyObject* logicalParent_ = nullptr;
     std::vector<Platform::ref<UIElement>> children_;
     int32_t markupOrdinal_ = -1;
+    uint64_t quiet_ = 0; // the layout pass's mark that its walk below here would change nothing
     bool liveRoot_ = false;
     bool separate_ = false;
     bool live_ = false;
