@@ -21,6 +21,11 @@ DependencyObject::DependencyObject()
 
 DependencyObject::~DependencyObject() = default;
 
+DependencyObject::Extras& DependencyObject::TheExtras() const {
+    if (!extras_) extras_.reset(new Extras);
+    return *extras_;
+}
+
 void DependencyObject::CheckAccess() const {
     if (dispatcher_ && !dispatcher_->HasThreadAccess())
         throw Platform::WrongThreadException(L"the object belongs to another thread");
@@ -42,7 +47,8 @@ const DependencyObject::Entry* DependencyObject::FindLocal(const DependencyPrope
 }
 
 const DependencyObject::Entry* DependencyObject::FindStyle(const DependencyProperty* dp) const noexcept {
-    for (auto& e : style_)
+    if (!extras_) return nullptr;
+    for (auto& e : extras_->style)
         if (e.dp.get() == dp) return &e;
     return nullptr;
 }
@@ -56,10 +62,11 @@ ref<Platform::Object> DependencyObject::DefaultValue(const DependencyProperty* d
     auto md = dp->Metadata();
     auto create = md->CreateDefaultValue();
     if (!create) return md->DefaultValue();
-    for (auto& e : defaults_)
+    auto& defaults = TheExtras().defaults;
+    for (auto& e : defaults)
         if (e.dp.get() == dp) return e.value;
     auto v = create();
-    defaults_.push_back(Entry{ref<DependencyProperty>(const_cast<DependencyProperty*>(dp)), v});
+    defaults.push_back(Entry{ref<DependencyProperty>(const_cast<DependencyProperty*>(dp)), v});
     return v;
 }
 
@@ -119,15 +126,16 @@ void DependencyObject::RaiseChanged(const ref<DependencyProperty>& dp, const ref
     if (auto cb = dp->Metadata()->ChangedCallback())
         cb(self, Platform::make<DependencyPropertyChangedEventArgs>(dp, oldValue, newValue));
     std::vector<std::pair<int64_t, DependencyPropertyChangedCallback>> toCall;
-    for (auto& c : callbacks_)
-        if (c.dp == dp.get()) toCall.emplace_back(c.token, c.callback);
+    if (extras_)
+        for (auto& c : extras_->callbacks)
+            if (c.dp == dp.get()) toCall.emplace_back(c.token, c.callback);
     // A callback that raises stops neither the others nor the element's own handling of the change
     // (a radio button still unchecks its partners); the first error is raised once all have run.
     std::exception_ptr failure;
     for (auto& [token, callback] : toCall) {
         // One unregistered by an earlier callback of this change is not called.
-        bool live =
-            std::any_of(callbacks_.begin(), callbacks_.end(), [t = token](const Callback& c) { return c.token == t; });
+        bool live = std::any_of(extras_->callbacks.begin(), extras_->callbacks.end(),
+                                [t = token](const Callback& c) { return c.token == t; });
         if (!live) continue;
         try {
             callback(self, dp);
@@ -165,7 +173,7 @@ void DependencyObject::SetStyleValue(const ref<DependencyProperty>& dp, ref<Plat
     if (auto* e = FindStyle(dp.get())) {
         const_cast<Entry*>(e)->value = value;
     } else {
-        style_.push_back(Entry{dp, value});
+        TheExtras().style.push_back(Entry{dp, value});
     }
     ref<Platform::Object> now = EffectiveValue(dp.get());
     if (!Platform::ValuesEqual(old, now)) RaiseChanged(dp, old, now);
@@ -174,10 +182,12 @@ void DependencyObject::SetStyleValue(const ref<DependencyProperty>& dp, ref<Plat
 void DependencyObject::ClearStyleValue(const ref<DependencyProperty>& dp) {
     CheckProperty(dp);
     CheckAccess();
-    auto it = std::find_if(style_.begin(), style_.end(), [&](const Entry& e) { return e.dp == dp; });
-    if (it == style_.end()) return;
+    if (!extras_) return;
+    auto& style = extras_->style;
+    auto it = std::find_if(style.begin(), style.end(), [&](const Entry& e) { return e.dp == dp; });
+    if (it == style.end()) return;
     ref<Platform::Object> old = EffectiveValue(dp.get());
-    style_.erase(it);
+    style.erase(it);
     ref<Platform::Object> now = EffectiveValue(dp.get());
     if (!Platform::ValuesEqual(old, now)) RaiseChanged(dp, old, now);
 }
@@ -187,17 +197,20 @@ int64_t DependencyObject::RegisterPropertyChangedCallback(const ref<DependencyPr
     CheckProperty(dp);
     CheckAccess();
     if (!callback) throw Platform::InvalidArgumentException(L"null property changed callback");
-    int64_t token = ++nextToken_;
-    callbacks_.push_back(Callback{dp.get(), token, std::move(callback)});
+    auto& extras = TheExtras();
+    int64_t token = ++extras.nextToken;
+    extras.callbacks.push_back(Callback{dp.get(), token, std::move(callback)});
     return token;
 }
 
 void DependencyObject::UnregisterPropertyChangedCallback(const ref<DependencyProperty>& dp, int64_t token) {
     CheckProperty(dp);
     CheckAccess();
-    auto it = std::find_if(callbacks_.begin(), callbacks_.end(),
+    if (!extras_) return;
+    auto& callbacks = extras_->callbacks;
+    auto it = std::find_if(callbacks.begin(), callbacks.end(),
                            [&](const Callback& c) { return c.dp == dp.get() && c.token == token; });
-    if (it != callbacks_.end()) callbacks_.erase(it);
+    if (it != callbacks.end()) callbacks.erase(it);
 }
 
 std::vector<std::pair<ref<DependencyProperty>, ref<Platform::Object>>> DependencyObject::LocalValues() const {

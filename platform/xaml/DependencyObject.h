@@ -2,6 +2,7 @@
 #pragma GCC visibility push(default)
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -119,12 +120,21 @@ private:
                       const Platform::ref<Platform::Object>& newValue);
 
     template <class T> using Owned = std::vector<T, Platform::Details::ObjectMemoryAllocator<T>>;
+    // What few objects have: style values, per-instance defaults, change callbacks. Made on first
+    // use, so that the many objects without them stay small.
+    struct Extras {
+        Owned<Entry> style;
+        Owned<Entry> defaults; // made on first read
+        Owned<Callback> callbacks;
+        int64_t nextToken = 0;
+        static void* operator new(size_t bytes) { return Platform::Details::TakeObjectMemory(bytes); }
+        static void operator delete(void* p, size_t bytes) noexcept { Platform::Details::GiveObjectMemory(p, bytes); }
+    };
+    Extras& TheExtras() const;
+
     Platform::ref<Core::CoreDispatcher> dispatcher_;
     Owned<Entry> local_;
-    Owned<Entry> style_;
-    mutable Owned<Entry> defaults_; // per-instance defaults, made on first read
-    Owned<Callback> callbacks_;
-    int64_t nextToken_ = 0;
+    mutable std::unique_ptr<Extras> extras_;
 };
 
 } // namespace Windows::UI::Xaml
