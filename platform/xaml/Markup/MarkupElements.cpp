@@ -306,9 +306,11 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
     if (plan) ops.reserve(plan->attributes.size() + plan->children.size() + plan->content.size() + 1);
     std::optional<String> name;
     const MemberRef* nameMember = nullptr;
+    ref<Platform::Object> nameValue; // a string box is immutable: one serves every instance
     if (plan) {
         name = plan->name;
         nameMember = plan->nameMember;
+        nameValue = plan->nameValue;
     } else if (auto a = XAttribute(c, n, "Name")) {
         name = Wide(a.value());
         nameMember = &FindMember(c, n, t, "Name");
@@ -323,7 +325,11 @@ ref<Platform::Object> BuildNode(Context& c, pugi::xml_node n, ref<Platform::Obje
             c.names.push_back(*name);
         }
         // Elements, and other types with a Name (visual states), take their x:Name as Name.
-        if (fe || *nameMember) ops.push_back(Assignment{Assignment::Set, nameMember, box(*name), {}, n});
+        if (fe || *nameMember) {
+            if (!nameValue) nameValue = box(*name);
+            if (recording) recording->nameValue = nameValue;
+            ops.push_back(Assignment{Assignment::Set, nameMember, nameValue, {}, n});
+        }
     }
 
     if (plan) {

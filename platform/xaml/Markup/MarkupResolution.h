@@ -66,6 +66,7 @@ struct NodePlan {
     std::optional<int32_t> connectionId;
     std::optional<String> name;
     const MemberRef* nameMember = nullptr; // set when the x:Name goes to a Name member
+    ref<Platform::Object> nameValue;       // the boxed name every instance's Name is set to
     struct Attribute {
         enum Kind { Shared, PerInstance, TemplateBind } kind;
         const MemberRef* member;
