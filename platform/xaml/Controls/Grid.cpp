@@ -30,9 +30,19 @@ CVN_REGISTER_ATTACHED_DP(Grid, Column, int32_t, box(0), nullptr)
 CVN_REGISTER_ATTACHED_DP(Grid, RowSpan, int32_t, box(1), nullptr)
 CVN_REGISTER_ATTACHED_DP(Grid, ColumnSpan, int32_t, box(1), nullptr)
 
-Grid::Grid()
-    : rows_(Platform::make<Collections::Vector<ref<RowDefinition>>>())
-    , columns_(Platform::make<Collections::Vector<ref<ColumnDefinition>>>()) {}
+Grid::Grid() = default;
 Grid::~Grid() = default;
+
+ref<Grid::RowDefinitionCollection> Grid::RowDefinitions() const {
+    CheckAccess();
+    if (!rows_) rows_ = Platform::make<Collections::Vector<ref<RowDefinition>>>();
+    return rows_;
+}
+
+ref<Grid::ColumnDefinitionCollection> Grid::ColumnDefinitions() const {
+    CheckAccess();
+    if (!columns_) columns_ = Platform::make<Collections::Vector<ref<ColumnDefinition>>>();
+    return columns_;
+}
 
 } // namespace Windows::UI::Xaml::Controls

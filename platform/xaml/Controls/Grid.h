@@ -28,8 +28,9 @@ public:
 
     using RowDefinitionCollection = Windows::Foundation::Collections::IVector<Platform::ref<RowDefinition>>;
     using ColumnDefinitionCollection = Windows::Foundation::Collections::IVector<Platform::ref<ColumnDefinition>>;
-    Platform::ref<RowDefinitionCollection> RowDefinitions() const { return rows_; }
-    Platform::ref<ColumnDefinitionCollection> ColumnDefinitions() const { return columns_; }
+    // Made on first use: most grids of a list item define no rows or no columns.
+    Platform::ref<RowDefinitionCollection> RowDefinitions() const;
+    Platform::ref<ColumnDefinitionCollection> ColumnDefinitions() const;
 
     CVN_DEPENDENCY_PROPERTY(Thickness, BorderThickness)
     CVN_DEPENDENCY_PROPERTY(Platform::ref<Media::Brush>, BorderBrush)
@@ -44,8 +45,8 @@ public:
     CVN_ATTACHED_PROPERTY(int32_t, ColumnSpan)
 
 private:
-    Platform::ref<Windows::Foundation::Collections::Vector<Platform::ref<RowDefinition>>> rows_;
-    Platform::ref<Windows::Foundation::Collections::Vector<Platform::ref<ColumnDefinition>>> columns_;
+    mutable Platform::ref<Windows::Foundation::Collections::Vector<Platform::ref<RowDefinition>>> rows_;
+    mutable Platform::ref<Windows::Foundation::Collections::Vector<Platform::ref<ColumnDefinition>>> columns_;
 };
 
 } // namespace Windows::UI::Xaml::Controls
