@@ -101,8 +101,9 @@ void BitmapImage::OnDependencyPropertyChanged(const ref<DependencyProperty>& dp,
     uint64_t generation = ++generation_;
     auto dispatcher = Dispatcher();
     if (!dispatcher || dispatcher->IsShutdown()) return;
-    // An image dropped before its pass loads nothing; that is no failure to report.
-    dispatcher->RunAsync(Core::CoreDispatcherPriority::Normal, [w = Platform::weak<BitmapImage>(this), generation] {
+    // An image dropped before its pass loads nothing; that is no failure to report. Nobody awaits
+    // the load, so it is posted without an action to complete.
+    dispatcher->Post([w = Platform::weak<BitmapImage>(this), generation] {
         if (auto self = w.lock()) self->Load(generation);
     });
 }
