@@ -58,12 +58,16 @@ std::string Package::InstalledPath() {
 
 std::string Package::ResolveApplicationUri(const ref<Windows::Foundation::Uri>& uri) {
     if (!uri) throw Platform::InvalidArgumentException(L"null URI");
-    if (uri->SchemeName() != L"ms-appx")
-        throw Platform::InvalidArgumentException(L"not a URI of the package: " + uri->AbsoluteUri());
-    auto host = uri->Host();
+    return ResolveApplicationUri(*uri);
+}
+
+std::string Package::ResolveApplicationUri(const Windows::Foundation::Uri& uri) {
+    if (uri.SchemeName() != L"ms-appx")
+        throw Platform::InvalidArgumentException(L"not a URI of the package: " + uri.AbsoluteUri());
+    auto host = uri.Host();
     if (!host.IsEmpty() && host != L"cvnaudio")
-        throw Platform::InvalidArgumentException(L"a URI of another package: " + uri->AbsoluteUri());
-    std::wstring_view path = uri->Path().View();
+        throw Platform::InvalidArgumentException(L"a URI of another package: " + uri.AbsoluteUri());
+    std::wstring_view path = uri.Path().View();
     while (!path.empty() && path.front() == L'/')
         path.remove_prefix(1);
     return Windows::Storage::Details::Join(InstalledPath(), Platform::String(path)).string();

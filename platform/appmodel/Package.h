@@ -28,6 +28,7 @@ public:
     // the package's name). Another scheme, or a path that leaves the package, raises
     // InvalidArgumentException.
     static std::string ResolveApplicationUri(const Platform::ref<Windows::Foundation::Uri>& uri);
+    static std::string ResolveApplicationUri(const Windows::Foundation::Uri& uri);
     // Its bytes, for the platform's own synchronous readers (the markup loader); a missing file
     // raises HRESULT_FILE_NOT_FOUND.
     static std::vector<uint8_t> ReadApplicationUri(const Platform::ref<Windows::Foundation::Uri>& uri);
