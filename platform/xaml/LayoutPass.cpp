@@ -49,15 +49,20 @@ void LayoutPass::BeginPhase() noexcept {
     ++phase_;
 }
 
+// A mark of this phase, or settled; a mark of an earlier phase means nothing.
+bool LayoutPass::Marked(const UIElement* e) const noexcept {
+    return e->quiet_ != 0 && (e->quiet_ == kSettled || e->quiet_ == phase_);
+}
+
 bool LayoutPass::Quiet(const UIElement* e) const noexcept {
-    return passOverQuiet_ && (e->quiet_ == kSettled || e->quiet_ == phase_);
+    return passOverQuiet_ && Marked(e);
 }
 
 // A walk that is still to come to element sees the change itself; only a walk that took its
 // children already, or passed over it, would miss it. Above the first element that is not
 // quiet nothing is: a mark is set only where the marks below were.
 void LayoutPass::Disturbed(UIElement* element) noexcept {
-    for (UIElement* e = element; e && e->quiet_ && (e->quiet_ == kSettled || e->quiet_ == phase_); e = e->parent_)
+    for (UIElement* e = element; e && Marked(e); e = e->parent_)
         e->quiet_ = 0;
 }
 

@@ -51,6 +51,7 @@ private:
     void Unloaded(UIElement* e);
     size_t TakeChildren(const UIElement* e);
     void BeginPhase() noexcept;
+    bool Marked(const UIElement* e) const noexcept;
     bool Quiet(const UIElement* e) const noexcept;
     void Settle(UIElement* e, size_t from, size_t to) noexcept;
 
@@ -58,7 +59,7 @@ private:
     // The children each walk step goes over, taken as they were when it came to them (a handler
     // may change a child list meanwhile); one stack for the whole walk, not a list per element.
     std::vector<Platform::ref<UIElement>> walk_;
-    uint64_t phase_ = 0; // of the walks now running; a mark of an earlier phase means nothing
+    uint64_t phase_ = 0; // of the walks now running
     bool passOverQuiet_ = true;
     bool posted_ = false;
     bool running_ = false;

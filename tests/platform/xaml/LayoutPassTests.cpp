@@ -22,8 +22,8 @@ public:
 };
 
 // A churning tree: panels whose Loading, SizeChanged, Loaded and Unloaded handlers move, remove
-// and resize elements, show and hide separate ones and swap the window's content, drawn from one seeded stream, so that
-// a run is the same run as long as the events it sees are the same.
+// and resize elements, show and hide separate ones and swap the window's content, drawn from one
+// seeded stream, so that a run is the same run as long as the events it sees are the same.
 class Churn {
 public:
     Churn(const ref<Window>& window, unsigned seed)
